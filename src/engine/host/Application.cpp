@@ -1,0 +1,78 @@
+#include "engine/host/Application.h"
+
+#include "engine/assets/Content.h"
+#include "engine/assets/Scenes.h"
+#include "engine/core/Device.h"
+#include "engine/core/Mailbox.h"
+#include "engine/core/Pointer.h"
+#include "engine/core/Random.h"
+#include "engine/core/Viewport.h"
+#include "engine/core/World.h"
+#include "engine/host/EngineTypes.h"
+#include "engine/host/LogFile.h"
+#include "engine/tween/Tween.h"
+
+Application::Application(const LaunchSettings& settings) {
+    Calendar::Set(settings.now, settings.utcOffset);
+    OpenLog(settings.dataDir, settings.verbose);
+    Random::Seed(settings.seed);
+    Viewport::SetWindowSize(settings.windowSize);
+    Device::Current().dataDir = settings.dataDir;
+    Device::Current().appVersion = settings.version;
+    for (const auto& folder : settings.contentFolders) Content::AddFolder(folder);
+    RegisterEngineTypes();
+    // HOOK: if (!settings.dataDir.empty()) Storage::Open(settings.dataDir);
+}
+
+Application::~Application() {
+    World::Current().Quit();
+    // HOOK: Storage::Flush();
+}
+
+void Application::OpenScene(const std::string& name) {
+    Scenes::Load(name);
+    AppSlot<Scenes>().ActivateLoads();
+}
+
+void Application::RunFrame(double realSeconds, Output* output) {
+    World& world = World::Current();
+    Routines& routines = AppSlot<Routines>();
+
+    const int fixedSteps = Time::BeginFrame(realSeconds);
+    AppSlot<Pointer>().BeginFrame();
+    // HOOK: Ui::DispatchPointerEvents();
+    AppSlot<Mailbox>().Deliver();
+    world.RunFirstFrames();
+    for (int step = 0; step < fixedSteps; ++step) {
+        world.RunFixedStep();
+        routines.Resume(RoutinePhase::FixedStep);
+    }
+    world.RunFrame();
+    routines.Resume(RoutinePhase::Frame);
+    AppSlot<TweenRunner>().Update();
+    // HOOK: Ui::UpdateLayout();
+    if (output) output->ShowFrame();
+    routines.Resume(RoutinePhase::EndOfFrame);
+    AppSlot<Scenes>().ActivateLoads();
+    world.RunDestruction();
+    // HOOK: Audio::EndFrame();
+    // HOOK: Storage::Commit();
+}
+
+void Application::SetPaused(bool paused) {
+    if (std::exchange(isPaused, paused) == paused) return;
+    Device::Current().hasFocus = !paused;
+    // HOOK: Audio::Suspend(paused);
+    World::Current().Pause(paused);
+    // HOOK: Storage::Commit();
+}
+
+void Application::Draw([[maybe_unused]] DrawList& list) {
+    // HOOK: the camera's background, and the bars outside Viewport::Area()
+
+    // HOOK: Ui::Draw(list, Ui::Depth::BehindScene);
+
+    // HOOK: if (const Camera* camera = Camera::Main()) DrawScene(list, *camera);
+
+    // HOOK: Ui::Draw(list, Ui::Depth::OverScene);
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/render/Renderer.h"
+
+// A piece of line with round caps, in the world.
+struct LineSegment {
+    Vec3 start{0}, end{0};
+    float radius = 0.1f;
+};
+
+// A line that grows segment by segment.
+class FastLineRenderer : public Renderer {
+public:
+    void Append(const LineSegment& segment);
+    // Shows what has been appended.
+    void Apply();
+    void Reset();
+    // As last applied.
+    std::span<const LineSegment> Segments() const;
+
+    void Draw(const DrawContext& context) override;
+};
