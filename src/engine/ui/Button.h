@@ -1,17 +1,16 @@
 #pragma once
 
 #include "engine/assets/ActionList.h"
-#include "engine/ui/PointerEvents.h"
+#include "engine/ui/Control.h"
 
-// Clicks, while it is enabled and interactable. It shrinks a little under a press, without touching its object's scale.
-class Button : public Component, public PressHandler {
+// Clicks, while it is enabled and interactable.
+class Button : public Control {
 public:
     void Describe(Fields& fields) override;
-    // Its own flag, and those of the canvas groups above it.
-    bool IsInteractable() const;
+    void OnPointerClick(const PointerEvent& event) override;
 
-    CallbackList<> onClick;
-    // Bound in content, and run before `onClick`.
+    // A click runs these three in this order. The first is for toggles, and the second is bound in content.
+    CallbackList<> beforeClick;
     ActionList actions;
-    bool interactable = true;
+    CallbackList<> onClick;
 };

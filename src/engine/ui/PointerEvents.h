@@ -1,11 +1,6 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/core/Object.h"
-
-class Canvas;
-class DrawList;
 
 // Positions are screen pixels.
 struct PointerEvent {
@@ -17,17 +12,22 @@ struct PointerEvent {
     Ref<Object> hit;
 };
 
-// A component takes part in pointer events by deriving from some of these. An event goes to the nearest object, from
-// the one hit upwards, that has a running handler of its kind.
+// A component takes part in pointer events by deriving from some of the handlers below, which makes its object's
+// rectangle a target. An event goes to the nearest object, from the one hit upwards, that has a running handler of
+// its kind.
+struct PointerHandler {
+    virtual ~PointerHandler() = default;
+    // While this is false, it counts as no handler at all.
+    virtual bool WantsPointer() const { return true; }
+};
 
-struct HoverHandler {
-    virtual ~HoverHandler() = default;
+// A release leaves whatever it was over, as a lifted finger does, so every press comes after an enter.
+struct HoverHandler : virtual PointerHandler {
     virtual void OnPointerEnter(const PointerEvent&) {}
     virtual void OnPointerExit(const PointerEvent&) {}
 };
 
-struct PressHandler {
-    virtual ~PressHandler() = default;
+struct PressHandler : virtual PointerHandler {
     virtual void OnPointerDown(const PointerEvent&) {}
     // Also when a drag of another object takes the press over; no click follows then.
     virtual void OnPointerUp(const PointerEvent&) {}
@@ -35,42 +35,20 @@ struct PressHandler {
     virtual void OnPointerClick(const PointerEvent&) {}
 };
 
-struct DragHandler {
-    virtual ~DragHandler() = default;
+struct DragHandler : virtual PointerHandler {
+    // A press that will be its drag if the pointer moves far enough.
+    virtual void OnGrab(const PointerEvent&) {}
     virtual void OnBeginDrag(const PointerEvent&) {}
     // In every frame of a drag in which the pointer moved.
     virtual void OnDrag(const PointerEvent&) {}
     virtual void OnEndDrag(const PointerEvent&) {}
 };
 
-struct DropHandler {
-    virtual ~DropHandler() = default;
+struct DropHandler : virtual PointerHandler {
     // A drag was released over it. This comes before `OnEndDrag`.
     virtual void OnDrop(const PointerEvent&) = 0;
 };
 
-struct WheelHandler {
-    virtual ~WheelHandler() = default;
+struct WheelHandler : virtual PointerHandler {
     virtual void OnWheel(float notches) = 0;
 };
-
-namespace Ui {
-
-// The objects whose graphics lie under a screen position, front first; with a canvas, only those inside it.
-std::vector<Object*> Raycast(Vec2 position, const Canvas* within = nullptr);
-bool IsPointerOverUi();
-// A screen position in the own space of an object under a canvas.
-Vec2 ScreenToLocal(const Object& object, Vec2 position);
-// The box around the rectangle of an object under a canvas.
-Rect ScreenRect(const Object& object);
-// Active, in enabled canvases, not faded out, and partly on the screen and inside its clips.
-bool IsVisible(const Object& object);
-
-// The steps of the application. Game code may also ask for the layout when it needs it at once.
-
-void DispatchPointerEvents();
-void UpdateLayout();
-enum class Depth { BehindScene, OverScene };
-void Draw(DrawList& list, Depth depth);
-
-}  // namespace Ui

@@ -1,14 +1,15 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/ui/Graphic.h"
-
-enum class TextAlign { Center, Left, Right };
+#include "engine/ui/TextLayout.h"
 
 // UTF-8 text in the middle of its rectangle's height. It wraps, and shrinks until it fits.
 class Text : public Graphic {
 public:
+    Text();
     void Describe(Fields& fields) override;
     void Draw(const DrawContext& context) override;
 
@@ -23,4 +24,7 @@ public:
 
 private:
     std::string text;
+    // `layout` is that of `text` in this box; there is none after the text has changed.
+    std::optional<TextBox> laidOutIn;
+    TextLayout layout;
 };
