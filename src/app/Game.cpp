@@ -1,7 +1,9 @@
 #include "app/Game.h"
 
-void SetUpGame([[maybe_unused]] const std::filesystem::path& servicesFile) {
-    // sdk
+#include "sdk/local/LocalServices.h"
+
+void SetUpGame(const std::filesystem::path& servicesFile) {
+    InstallLocalServices(servicesFile);
 
     // library
 
