@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/core/Names.h"
+#include "engine/core/World.h"
+
+// The base of a scene's managers. The T that was created last is the instance.
+template <class T>
+class MonoSingleton : public Component {
+public:
+    // Where the cached one is gone, the scene's T or else a new one, which is initiated here.
+    static T& Instance() {
+        Ref<T>& instance = AppSlot<Slot>().m_Instance;
+        if (instance) return *instance;
+        instance = World::FindFirst<T>();
+        if (!instance) {
+            Log::Warning("No instance of {}, a temporary one is created.", TypeName<T>());
+            instance = Object::Create("Temp Instance of " + TypeName<T>()).template Add<T>();
+            if (!instance) Log::Error("Problem during the creation of {}", TypeName<T>());
+        }
+        static_cast<MonoSingleton&>(*instance).Initiate();
+        return *instance;
+    }
+
+    // Runs at creation, and also at a lookup that comes before that: it must bear running twice.
+    virtual void Initiate() {}
+
+protected:
+    void OnCreate() override {
+        AppSlot<Slot>().m_Instance = static_cast<T*>(this);
+        Guarded(this, [this] { Initiate(); });
+    }
+    // Not at the quit, when others still need it: a lookup then would initiate it again, and so reload saved records.
+    void OnDestroy() override {
+        Ref<T>& instance = AppSlot<Slot>().m_Instance;
+        if (instance.Get() == this) instance = nullptr;
+    }
+
+private:
+    struct Slot {
+        Ref<T> m_Instance;
+    };
+};

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/assets/Fields.h"
+#include "engine/core/World.h"
+#include "library/MyMonoBehaviour.h"
+
+namespace MyLib {
+
+// The base of a component of which there is one at most: a second T destroys its own object.
+template <class T>
+class MonoSingleton : public MyMonoBehaviour {
+public:
+    // Found or made on demand. Empty once the application quits.
+    static Ref<T> Instance() {
+        Slot& slot = AppSlot<Slot>();
+        if (slot._instance || slot._shuttingDown || World::IsQuitting()) return slot._instance;
+        slot._instance = World::FindFirst<T>();
+        if (!slot._instance) {
+            Log::Warning("No instance of {}, a temporary one is created.", TypeName<T>());
+            slot._instance = Object::Create("Temp Instance of " + TypeName<T>()).template Add<T>();
+        }
+        return slot._instance;
+    }
+
+    void Describe(Fields& fields) override { fields.Optional("_isPersistent", _isPersistent); }
+
+protected:
+    // An override calls this first, and goes on only if `IsAlive`: a duplicate is gone by then.
+    void OnCreate() override {
+        Ref<T>& instance = AppSlot<Slot>()._instance;
+        if (!instance) {
+            instance = static_cast<T*>(this);
+            if (_isPersistent) GetObject().KeepAcrossScenes();
+        } else if (instance.Get() != this) {
+            Log::Warning("Another instance of {} is already exist! Destroying self...", TypeName(typeid(*this)));
+            GetObject().DestroyNow();
+        }
+    }
+    void OnDestroy() override {
+        Ref<T>& instance = AppSlot<Slot>()._instance;
+        if (instance.Get() == this) instance = nullptr;
+    }
+
+private:
+    struct Slot {
+        Ref<T> _instance;
+        bool _shuttingDown = false;
+    };
+
+    void OnQuit() final { AppSlot<Slot>() = {nullptr, true}; }
+
+    bool _isPersistent = false;
+};
+
+}  // namespace MyLib
