@@ -77,9 +77,10 @@ void Fields::Remap(const CopyMap& copies) const {
     for (const Field& field : fields) field.type->remap(field.value, copies);
 }
 
-Entity* Fields::FindReference(std::string_view name) const {
-    const Field* field = Find(name);
-    return field ? field->type->target(field->value) : nullptr;
+std::vector<std::pair<std::string_view, Entity*>> Fields::References() const {
+    std::vector<std::pair<std::string_view, Entity*>> references;
+    for (const Field& field : fields) references.emplace_back(field.name, field.type->target(field.value));
+    return references;
 }
 
 Callback<> Fields::FindAction(std::string_view name) const {

@@ -63,8 +63,8 @@ public:
     void CopyFrom(const Fields& source) const;
     void Remap(const CopyMap& copies) const;
 
-    // The object or component that a field refers to. Null when it is empty, or no such field.
-    Entity* FindReference(std::string_view name) const;
+    // Every field's name, with the object or component that it refers to, if any.
+    std::vector<std::pair<std::string_view, Entity*>> References() const;
     Callback<> FindAction(std::string_view name) const;
     // Throws when there is no such event, or it has other arguments.
     template <class... Args>
