@@ -11,12 +11,16 @@ struct LineSegment {
 // A line that grows segment by segment.
 class FastLineRenderer : public Renderer {
 public:
-    void Append(const LineSegment& segment);
+    void Append(const LineSegment& segment) { segments.push_back(segment); }
     // Shows what has been appended.
-    void Apply();
+    void Apply() { appliedCount = segments.size(); }
     void Reset();
     // As last applied.
-    std::span<const LineSegment> Segments() const;
+    std::span<const LineSegment> Segments() const { return {segments.data(), appliedCount}; }
 
     void Draw(const DrawContext& context) override;
+
+private:
+    std::vector<LineSegment> segments;
+    std::size_t appliedCount = 0;
 };

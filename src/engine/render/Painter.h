@@ -22,4 +22,8 @@ public:
     void WaitUntilDrawn();
     // Writes what was just painted as a PNG file.
     void SaveScreenshot(const std::filesystem::path& file);
+
+private:
+    struct Parts;
+    std::unique_ptr<Parts> parts;
 };

@@ -27,4 +27,11 @@ public:
 protected:
     // The "_Color" of the property block, or else of the material.
     Color MaterialColor(std::size_t index = 0) const;
+    // `color` with the material's, faded as the context asks.
+    Color Tint(const DrawContext& context, std::size_t index = 0) const;
+    // None while its object is scaled to nothing.
+    std::optional<Affine> WorldToScreen(const DrawContext& context) const;
+
+private:
+    AssetRef<Material> ownMaterial, propertyBlock;
 };

@@ -7,6 +7,8 @@
 #include "engine/render/Mesh.h"
 #include "engine/render/Texture.h"
 
+class Picture;
+
 // A picture. An SVG is turned into pixels only when it is drawn, at the size that it is drawn.
 class Sprite : public Asset {
 public:
@@ -25,7 +27,19 @@ public:
     // In art units, with y up, about the middle of the file or texture.
     Rect Bounds() const;
     // The size of the whole file or texture.
-    Vec2 SheetSize() const;
+    Vec2 SheetSize() const { return sheetSize; }
     // Null unless made from one.
-    const AssetRef<Texture>& GetTexture() const;
+    const AssetRef<Texture>& GetTexture() const { return texture; }
+
+private:
+    friend class DrawList;
+
+    // One of these three is set.
+    std::shared_ptr<const Picture> picture;
+    AssetRef<Texture> texture;
+    AssetRef<Mesh> mesh;
+
+    Vec2 sheetSize{0};
+    // The widths of the borders that do not stretch: left and bottom, right and top.
+    Vec2 lowBorders{0}, highBorders{0};
 };
