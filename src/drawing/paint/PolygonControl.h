@@ -1,0 +1,48 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/Component.h"
+
+class PolygonCollider;
+
+// Measures how much of an area is covered: it splits the outline into pieces, and counts those that the pen came near.
+class PolygonControl : public Component {
+public:
+    void Describe(Fields& fields) override;
+
+    void GenCollider();
+    // Covers every piece near the point.
+    void DisableCollider(Vec2 point);
+    // Counts this piece, even if it was covered before.
+    void DisableCollider(const PolygonCollider& collider);
+    // Holds only until the next covering, which has a radius of its own.
+    void SetMinDistance(float distance) { _minDistance = distance; }
+    void SetActiveAllChildPolygon(bool isActive);
+    void ResetCurrentCount() { currentCount = 0; }
+    // From 0 to 1.
+    float CountPercent() const { return currentCount / polygonsCount; }
+    // Switches the outline and the pieces' container.
+    void SetActive(bool isActive);
+
+    // In the world, as at the first call.
+    Rect GetBounds();
+    Vec3 GetCenterPosition() { return {GetBounds().Center(), 0}; }
+    // Where a pen starts on this piece.
+    Vec3 GetPositionOfIndexPolygonCollider(int i) const;
+    // The object of a covered piece is inactive.
+    const std::vector<Ref<PolygonCollider>>& Pieces() const { return polygonColliders; }
+
+    // The area's outline.
+    Ref<PolygonCollider> parentPolygonCollider;
+
+private:
+    void Cover(const PolygonCollider& piece);
+
+    std::vector<Ref<PolygonCollider>> polygonColliders;
+    float polygonsCount = 0, currentCount = 0;
+    Ref<Object> polygonContainer;
+    bool isGenBounds = false;
+    Rect bounds;
+    float _minDistance = 1.2f;
+};
