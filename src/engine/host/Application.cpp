@@ -11,6 +11,7 @@
 #include "engine/host/EngineTypes.h"
 #include "engine/host/LogFile.h"
 #include "engine/tween/Tween.h"
+#include "engine/ui/Ui.h"
 
 Application::Application(const LaunchSettings& settings) {
     Calendar::Set(settings.now, settings.utcOffset);
@@ -40,7 +41,7 @@ void Application::RunFrame(double realSeconds, Output* output) {
 
     const int fixedSteps = Time::BeginFrame(realSeconds);
     AppSlot<Pointer>().BeginFrame();
-    // HOOK: Ui::DispatchPointerEvents();
+    Ui::DispatchPointerEvents();
     AppSlot<Mailbox>().Deliver();
     world.RunFirstFrames();
     for (int step = 0; step < fixedSteps; ++step) {
@@ -50,7 +51,7 @@ void Application::RunFrame(double realSeconds, Output* output) {
     world.RunFrame();
     routines.Resume(RoutinePhase::Frame);
     AppSlot<TweenRunner>().Update();
-    // HOOK: Ui::UpdateLayout();
+    Ui::UpdateLayout();
     if (output) output->ShowFrame();
     routines.Resume(RoutinePhase::EndOfFrame);
     AppSlot<Scenes>().ActivateLoads();
@@ -67,12 +68,12 @@ void Application::SetPaused(bool paused) {
     // HOOK: Storage::Commit();
 }
 
-void Application::Draw([[maybe_unused]] DrawList& list) {
+void Application::Draw(DrawList& list) {
     // HOOK: the camera's background, and the bars outside Viewport::Area()
 
-    // HOOK: Ui::Draw(list, Ui::Depth::BehindScene);
+    Ui::Draw(list, Ui::Depth::BehindScene);
 
     // HOOK: if (const Camera* camera = Camera::Main()) DrawScene(list, *camera);
 
-    // HOOK: Ui::Draw(list, Ui::Depth::OverScene);
+    Ui::Draw(list, Ui::Depth::OverScene);
 }

@@ -9,6 +9,16 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/GridLayout.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectClip.h"
+#include "engine/ui/RowLayout.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Toggle.h"
 
 void RegisterEngineTypes() {
     Types::Register<SpawnPool>();
@@ -18,6 +28,8 @@ void RegisterEngineTypes() {
                     FastLineRenderer, ParticleSystem>();
 
     // UI
+    Types::Register<Canvas, CanvasGroup, RectClip, Image, Text, Button, Toggle, Slider, ScrollView, RowLayout,
+                    GridLayout>();
 
     // Geometry
 

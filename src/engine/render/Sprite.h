@@ -28,6 +28,7 @@ public:
     Rect Bounds() const;
     // The size of the whole file or texture.
     Vec2 SheetSize() const { return sheetSize; }
+    bool IsSliced() const { return lowBorders + highBorders != Vec2(0); }
     // Null unless made from one.
     const AssetRef<Texture>& GetTexture() const { return texture; }
 

@@ -6,6 +6,7 @@
 class Graphic : public Renderer {
 public:
     void Describe(Fields& fields) override;
+    Rect Bounds() const override;
 
     // A graphic on the object of a control, or of anything else with a pointer handler, is hit even without this.
     bool raycastTarget = false;

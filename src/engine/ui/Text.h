@@ -6,7 +6,7 @@
 #include "engine/ui/Graphic.h"
 #include "engine/ui/TextLayout.h"
 
-// UTF-8 text in the middle of its rectangle's height. It wraps, and shrinks until it fits.
+// UTF-8 text in the middle of its rectangle's height, ink by default. It wraps, and shrinks until it fits.
 class Text : public Graphic {
 public:
     Text();
@@ -20,7 +20,7 @@ public:
     TextAlign align = TextAlign::Center;
     bool wrap = true;
     float outlineWidth = 0;
-    Color outlineColor = Color::Black();
+    Color outlineColor;
 
 private:
     std::string text;

@@ -13,6 +13,8 @@ namespace Ui {
 // The objects whose graphics lie under a screen position, front first; with a canvas, only those inside it.
 std::vector<Object*> Raycast(Vec2 position, const Canvas* within = nullptr);
 bool IsPointerOverUi();
+// From the own space of an object under a canvas to the screen.
+Affine ToScreen(const Object& object);
 // A screen position in the own space of an object under a canvas.
 Vec2 ScreenToLocal(const Object& object, Vec2 position);
 // The box around the rectangle of an object under a canvas.
