@@ -10,6 +10,7 @@
 #include "engine/core/World.h"
 #include "engine/host/EngineTypes.h"
 #include "engine/host/LogFile.h"
+#include "engine/storage/Storage.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Ui.h"
 
@@ -22,12 +23,12 @@ Application::Application(const LaunchSettings& settings) {
     Device::Current().appVersion = settings.version;
     for (const auto& folder : settings.contentFolders) Content::AddFolder(folder);
     RegisterEngineTypes();
-    // HOOK: if (!settings.dataDir.empty()) Storage::Open(settings.dataDir);
+    if (!settings.dataDir.empty()) Storage::Open(settings.dataDir);
 }
 
 Application::~Application() {
     World::Current().Quit();
-    // HOOK: Storage::Flush();
+    Storage::Flush();
 }
 
 void Application::OpenScene(const std::string& name) {
@@ -57,7 +58,7 @@ void Application::RunFrame(double realSeconds, Output* output) {
     AppSlot<Scenes>().ActivateLoads();
     world.RunDestruction();
     // HOOK: Audio::EndFrame();
-    // HOOK: Storage::Commit();
+    Storage::Commit();
 }
 
 void Application::SetPaused(bool paused) {
@@ -65,7 +66,7 @@ void Application::SetPaused(bool paused) {
     Device::Current().hasFocus = !paused;
     // HOOK: Audio::Suspend(paused);
     World::Current().Pause(paused);
-    // HOOK: Storage::Commit();
+    Storage::Commit();
 }
 
 void Application::Draw(DrawList& list) {

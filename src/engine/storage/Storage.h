@@ -2,10 +2,13 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <set>
 #include <string>
 
+#include "engine/storage/StoredValue.h"
+
 // One table of the player's save file. Reading a key that is absent, or holds another kind of value, gives the
-// fallback.
+// fallback. There are three kinds: whole numbers (which truth values are), real numbers and text.
 class KeyValueStore {
 public:
     bool HasKey(const std::string& key) const;
@@ -25,6 +28,17 @@ public:
     void SetFloat(const std::string& key, float value);
     void SetDouble(const std::string& key, double value);
     void SetString(const std::string& key, std::string value);
+
+private:
+    friend class Stores;
+
+    template <class T>
+    T Get(const std::string& key, const T& fallback) const;
+    void Set(const std::string& key, StoredValue value);
+
+    StoredValues values;
+    // Set or deleted since the last commit.
+    std::set<std::string> changedKeys;
 };
 
 // The game's preferences.
@@ -39,8 +53,9 @@ namespace Storage {
 void Open(const std::filesystem::path& dataDir);
 // Writes what has changed as one transaction. The application does so at the end of every frame.
 void Commit();
-// The same, and waits until it is safely on the disk.
+// The same, and waits until it would survive a power cut too, which is slow. The application does so when it quits.
 void Flush();
+// False while writes fail, which are then tried again every few seconds, and in a second copy of the game.
 bool IsSaving();
 
 }  // namespace Storage
