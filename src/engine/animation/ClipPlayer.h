@@ -34,8 +34,8 @@ private:
     void OnEnable() override;
     void OnFrame() override;
     void OnDisable() override { Stop(); }
-    void ShowPose();
-    // Those not yet run in this pass, up to `until`. Answers false when one of them stopped or changed the clip.
+    // These two set off game code, and answer false when that stopped or changed the clip.
+    bool ShowPose();
     bool RunEvents(double until);
 
     std::vector<Clip> clips;

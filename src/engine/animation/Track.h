@@ -22,6 +22,8 @@ struct Track {
     bool IsEmpty() const { return keys.empty(); }
     // The first key holds before its time and the last one after it. Without keys the answer is `unkeyed`.
     T At(float time, T unkeyed) const;
+    // The value of the key in force, whatever its curve. There must be one.
+    T LastKeyed(float time) const;
 
     std::vector<Key> keys;
 };
