@@ -21,6 +21,7 @@ void Suspend(bool isSuspended);
 // Hands this frame's starts, stops and volumes to the mix, all at once.
 void EndFrame();
 // Without a device, the caller moves the mix on: into interleaved stereo samples, or cheaply, unheard.
+// Until it first does, the mix follows real time.
 void Render(std::span<std::int16_t> samples);
 void Skip(std::size_t frames);
 

@@ -1,7 +1,11 @@
 #pragma once
 
+#include <optional>
+#include <vector>
+
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
+#include "engine/audio/Voice.h"
 #include "engine/core/Component.h"
 
 // Plays a clip until it is stopped, disabled or destroyed. Sources that start in one frame start on the same sample,
@@ -10,7 +14,8 @@ class AudioSource : public Component {
 public:
     void Describe(Fields& fields) override;
 
-    // From the beginning.
+    // From the beginning. A loop that is restarted near its loop point just carries on, and the loops that start
+    // with it take its phase (see LoopSync.h).
     void Play();
     // Over whatever the source is playing.
     void PlayOneShot(const AssetRef<AudioClip>& shot, float volumeScale = 1);
@@ -21,6 +26,7 @@ public:
     bool IsPlaying() const;
     // In seconds into the clip.
     float Position() const;
+    // While it is stopped, this is where the next `Play` starts.
     void SetPosition(float seconds);
 
     AssetRef<AudioClip> clip;
@@ -29,4 +35,31 @@ public:
     bool loop = false, mute = false;
     bool playOnEnable = false;
     bool ignoreListenerPause = false;
+
+private:
+    friend class AudioSystem;
+
+    struct Playback {
+        std::shared_ptr<Voice> voice;
+        float volumeScale = 1;
+        bool isOneShot = false, isPaused = false;
+        // What the mix was last told; nothing until the end of the frame that started it.
+        std::optional<VoiceSettings> ordered;
+    };
+
+    void OnEnable() override;
+    void OnDisable() override { Stop(); }
+
+    void Begin(Playback playback);
+    void End(const Playback& playback);
+    // That of `clip`, as against the one-shots; or null.
+    const Playback* ClipPlayback() const;
+    VoiceSettings SettingsOf(const Playback& playback) const;
+    // Tells the mix what has changed. Answers false when nothing is left to play.
+    bool GiveOrders();
+
+    std::vector<Playback> playbacks;
+    // The clip's voice that was stopped in this frame.
+    std::shared_ptr<Voice> replaced;
+    float startSeconds = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Content.h"
 #include "engine/assets/Scenes.h"
+#include "engine/audio/Audio.h"
 #include "engine/core/Device.h"
 #include "engine/core/Mailbox.h"
 #include "engine/core/Pointer.h"
@@ -57,14 +58,14 @@ void Application::RunFrame(double realSeconds, Output* output) {
     routines.Resume(RoutinePhase::EndOfFrame);
     AppSlot<Scenes>().ActivateLoads();
     world.RunDestruction();
-    // HOOK: Audio::EndFrame();
+    Audio::EndFrame();
     Storage::Commit();
 }
 
 void Application::SetPaused(bool paused) {
     if (std::exchange(isPaused, paused) == paused) return;
     Device::Current().hasFocus = !paused;
-    // HOOK: Audio::Suspend(paused);
+    Audio::Suspend(paused);
     World::Current().Pause(paused);
     Storage::Commit();
 }

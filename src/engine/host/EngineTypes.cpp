@@ -1,7 +1,10 @@
 #include "engine/host/EngineTypes.h"
 
+#include "engine/animation/ClipPlayer.h"
+#include "engine/animation/Skeleton.h"
 #include "engine/assets/SpawnPool.h"
 #include "engine/assets/Types.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FastLineRenderer.h"
 #include "engine/render/LineRenderer.h"
@@ -34,6 +37,8 @@ void RegisterEngineTypes() {
     // Geometry
 
     // Animation
+    Types::Register<Skeleton, ClipPlayer>();
 
     // Sound
+    Types::Register<AudioSource, AudioMixer>();
 }

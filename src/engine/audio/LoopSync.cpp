@@ -1,0 +1,58 @@
+#include "engine/audio/LoopSync.h"
+
+namespace {
+
+constexpr double WindowSeconds = 0.25;
+
+double Window(const SoundFile& file) { return WindowSeconds * file.sampleRate; }
+
+// How far a position lies after the nearest loop point; negative before it.
+double Phase(double position, const SoundFile& file) {
+    return std::remainder(position, static_cast<double>(file.frames));
+}
+
+bool StartsLoop(const VoiceOrder& order) {
+    return order.isStart && order.voice->IsLooping() && order.voice->Position() == 0;
+}
+
+// The earlier playing of the same loop that the order cuts off, or null.
+Voice* Restarted(const VoiceOrder& order) {
+    Voice* old = order.replaced.get();
+    return old && !old->HasEnded() && old->Settings().loop && old->File() == order.voice->File() ? old : nullptr;
+}
+
+double SharedPhase(std::span<const VoiceOrder> orders) {
+    for (const VoiceOrder& order : orders) {
+        const Voice* old = StartsLoop(order) ? Restarted(order) : nullptr;
+        if (!old) continue;
+        const double phase = Phase(old->Position(), old->File());
+        if (std::abs(phase) <= Window(old->File())) return phase;
+    }
+    return 0;
+}
+
+const Voice* FindLeader(const Voice& voice, std::span<const std::shared_ptr<Voice>> playing) {
+    const auto found = std::ranges::find_if(playing, [&voice](const auto& other) {
+        return other->IsLooping() && other->File().frames == 2 * voice.File().frames;
+    });
+    return found == playing.end() ? nullptr : found->get();
+}
+
+void Place(const VoiceOrder& order, double phase) {
+    const SoundFile& file = order.voice->File();
+    Voice* old = Restarted(order);
+    if (old && std::abs(Phase(old->Position() - phase, file)) < 1) return order.voice->TakeOver(*old);
+    const bool isTooLongAWait = phase < -Window(file);
+    order.voice->MoveTo(isTooLongAWait ? phase + static_cast<double>(file.frames) : phase);
+}
+
+}  // namespace
+
+void SyncLoops(std::span<const VoiceOrder> orders, std::span<const std::shared_ptr<Voice>> playing) {
+    const double sharedPhase = SharedPhase(orders);
+    for (const VoiceOrder& order : orders) {
+        if (!StartsLoop(order)) continue;
+        const Voice* leader = FindLeader(*order.voice, playing);
+        Place(order, leader ? Phase(leader->Position(), order.voice->File()) : sharedPhase);
+    }
+}
