@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/render/gl/Raster.h"
+#include "engine/render/gl/ShelfPacker.h"
+
+// The one texture that all small rasters share, so that they are drawn together.
+class Atlas {
+public:
+    Atlas();
+
+    // Every fraction of it is white.
+    const Raster& White() const { return white; }
+    bool Holds(const Raster& raster) const { return raster.texture == texture; }
+    // Gives the raster a block of its `blockSize`. False when there is no room.
+    bool Place(Raster& raster);
+    // Starts again with these alone and room to spare. Those that it held keep their pixels; any that it has no
+    // room for stay as they are.
+    void Repack(std::vector<Raster*> rasters);
+
+private:
+    void Renew(int side);
+
+    std::shared_ptr<GlTexture> texture;
+    ShelfPacker packer{0};
+    Raster white;
+};

@@ -1,0 +1,113 @@
+#include "engine/render/gl/Batches.h"
+
+#include <array>
+
+namespace {
+
+// A line that divides a quad along one axis: where it lies, and the fraction of the picture that shows there.
+struct Cut {
+    float place, fraction;
+};
+using Cuts = std::array<Cut, 4>;
+
+// Where the quad shows the picture's edge, it reaches out into the raster's clear border.
+Cuts CutsOf(const DrawItem& item, const Raster& raster, int axis) {
+    const Quad& quad = item.quad;
+    Cuts cuts{{{quad.rect.min[axis], quad.part.min[axis]},
+               {quad.inner.min[axis], quad.innerPart.min[axis]},
+               {quad.inner.max[axis], quad.innerPart.max[axis]},
+               {quad.rect.max[axis], quad.part.max[axis]}}};
+    if (!raster.hasClearBorder) return cuts;
+    const float halfPixel = 0.5f / static_cast<float>(raster.wholeSize[axis]);
+    const float pictureLength = item.pictureSize[axis] / glm::length(axis == 0 ? quad.toScreen.x : quad.toScreen.y);
+    for (Cut& cut : cuts) {
+        const float outward = cut.fraction <= 0 ? -halfPixel : cut.fraction >= 1 ? halfPixel : 0;
+        cut = {cut.place + outward * pictureLength, cut.fraction + outward};
+    }
+    return cuts;
+}
+
+class QuadWriter {
+public:
+    QuadWriter(const DrawItem& item, const Raster& raster, std::vector<Vertex>& vertices)
+        : quad(item.quad),
+          toUv(raster.ToUv()),
+          xs(CutsOf(item, raster, 0)),
+          ys(CutsOf(item, raster, 1)),
+          vertices(vertices) {}
+
+    void WriteCells() {
+        for (std::size_t row = 0; row < 3; ++row) {
+            for (std::size_t column = 0; column < 3; ++column) Write(xs[column], xs[column + 1], ys[row], ys[row + 1]);
+        }
+    }
+
+    void WritePatch(const Rect& patch) {
+        Write(CutAt(xs, patch.min.x), CutAt(xs, patch.max.x), CutAt(ys, patch.min.y), CutAt(ys, patch.max.y));
+    }
+
+private:
+    static Cut CutAt(const Cuts& cuts, float fraction) {
+        const Cut first = cuts.front(), last = cuts.back();
+        const float t = Clamp01((fraction - first.fraction) / (last.fraction - first.fraction));
+        return {Lerp(first.place, last.place, t), Lerp(first.fraction, last.fraction, t)};
+    }
+
+    void Write(Cut left, Cut right, Cut bottom, Cut top) {
+        if (right.place <= left.place || top.place <= bottom.place) return;
+        const auto corner = [this](Cut x, Cut y) {
+            return Vertex{quad.toScreen * Vec2(x.place, y.place), toUv * Vec2(x.fraction, y.fraction), quad.color};
+        };
+        const Vertex low = corner(left, bottom), high = corner(right, top);
+        vertices.insert(vertices.end(), {low, corner(right, bottom), high, low, high, corner(left, top)});
+    }
+
+    const Quad& quad;
+    Affine toUv;
+    Cuts xs, ys;
+    std::vector<Vertex>& vertices;
+};
+
+void WriteQuad(const DrawItem& item, const Raster& raster, std::vector<Vertex>& vertices) {
+    QuadWriter writer(item, raster, vertices);
+    // Turned patches would leave cracks where the corner of one meets the side of another.
+    if (raster.patches.empty() || item.quad.IsSliced() || !item.quad.IsUpright()) return writer.WriteCells();
+    for (const Rect& patch : raster.patches) writer.WritePatch(patch);
+}
+
+bool Overlaps(const Batches::Batch& batch, const Rect& box) {
+    return batch.box.Overlaps(box) &&
+           std::ranges::any_of(batch.boxes, [&box](const Rect& other) { return other.Overlaps(box); });
+}
+
+}  // namespace
+
+void Batches::Add(const DrawList& list, const DrawItem& item, const Raster& raster, bool blends) {
+    Batch& batch = BatchFor({raster.texture.get(), item.clip, item.mask, blends}, item.box);
+    batch.box = batch.boxes.empty() ? item.box : batch.box.With(item.box);
+    batch.boxes.push_back(item.box);
+    if (item.IsQuad()) return WriteQuad(item, raster, batch.vertices);
+    const Affine toUv = raster.ToUv();
+    for (const Vertex& vertex : list.Triangles(item)) {
+        batch.vertices.push_back({vertex.position, toUv * vertex.uv, vertex.color});
+    }
+}
+
+Batches::Batch& Batches::BatchFor(const DrawState& state, const Rect& box) {
+    const auto end = batches.begin() + static_cast<std::ptrdiff_t>(count);
+    const auto hasState = [&state](const Batch& batch) { return batch.state == state; };
+    const auto earliest = std::find_if(batches.begin(), end, hasState);
+    Batch* found = nullptr;
+    for (auto batch = end; batch != earliest;) {
+        if (hasState(*--batch)) found = &*batch;
+        if (batch == earliest || Overlaps(*batch, box)) break;
+    }
+    if (found) return *found;
+
+    if (count == batches.size()) batches.emplace_back();
+    Batch& fresh = batches[count++];
+    fresh.state = state;
+    fresh.vertices.clear();
+    fresh.boxes.clear();
+    return fresh;
+}

@@ -1,0 +1,150 @@
+#include "engine/render/gl/Pipeline.h"
+
+#include <GLES3/gl3.h>
+
+#include <stdexcept>
+
+namespace {
+
+constexpr const char* VertexShader = R"(#version 300 es
+layout(location = 0) in vec2 position;
+layout(location = 1) in vec2 cornerUv;
+layout(location = 2) in vec4 cornerColor;
+out vec2 uv;
+out vec4 color;
+void main() {
+    gl_Position = vec4(position, 0, 1);
+    uv = cornerUv;
+    color = cornerColor;
+})";
+
+constexpr const char* ColorShader = R"(#version 300 es
+precision highp float;
+uniform highp sampler2D pixels;
+in vec2 uv;
+in vec4 color;
+out vec4 result;
+void main() { result = texture(pixels, uv) * color; })";
+
+constexpr const char* MaskShader = R"(#version 300 es
+precision highp float;
+uniform highp sampler2D pixels;
+uniform float cutoff;
+in vec2 uv;
+out vec4 result;
+void main() {
+    if (texture(pixels, uv).a < cutoff) discard;
+    result = vec4(0);
+})";
+
+void Attach(GLuint program, GLenum kind, const char* source) {
+    const GLuint shader = glCreateShader(kind);
+    glShaderSource(shader, 1, &source, nullptr);
+    glCompileShader(shader);
+    glAttachShader(program, shader);
+    glDeleteShader(shader);
+}
+
+GLuint MakeProgram(const char* fragmentShader) {
+    const GLuint program = glCreateProgram();
+    Attach(program, GL_VERTEX_SHADER, VertexShader);
+    Attach(program, GL_FRAGMENT_SHADER, fragmentShader);
+    glLinkProgram(program);
+    GLint isLinked = GL_FALSE;
+    glGetProgramiv(program, GL_LINK_STATUS, &isLinked);
+    if (isLinked) return program;
+    char reason[256] = "";
+    glGetProgramInfoLog(program, sizeof reason, nullptr, reason);
+    glDeleteProgram(program);
+    throw std::runtime_error(std::string("the graphics driver refuses a shader: ") + reason);
+}
+
+void SetAttribute(GLuint location, GLint count, GLenum type, std::size_t offset) {
+    glEnableVertexAttribArray(location);
+    glVertexAttribPointer(location, count, type, type != GL_FLOAT, sizeof(Vertex), reinterpret_cast<void*>(offset));
+}
+
+void SetEnabled(GLenum capability, bool isOn) { isOn ? glEnable(capability) : glDisable(capability); }
+
+void SetClip(const Rect& clip, Pixel2 windowSize) {
+    const Pixel2 size = clip.Size();
+    SetEnabled(GL_SCISSOR_TEST, size != windowSize);
+    glScissor(RoundToInt(clip.min.x), windowSize.y - RoundToInt(clip.max.y), size.x, size.y);
+}
+
+// A mask's shape writes its id into the stencil buffer, and what it masks is drawn where that id stands.
+void SetMask(const MaskUse& mask) {
+    SetEnabled(GL_STENCIL_TEST, mask.id != 0);
+    glStencilFunc(mask.isShape ? GL_ALWAYS : GL_EQUAL, mask.id, 0xff);
+    glStencilOp(GL_KEEP, GL_KEEP, mask.isShape ? GL_REPLACE : GL_KEEP);
+    glColorMask(!mask.isShape, !mask.isShape, !mask.isShape, !mask.isShape);
+}
+
+}  // namespace
+
+Pipeline::Pipeline() : colorProgram(MakeProgram(ColorShader)) {
+    glGenBuffers(1, &buffer);
+    glBindBuffer(GL_ARRAY_BUFFER, buffer);
+    SetAttribute(0, 2, GL_FLOAT, offsetof(Vertex, position));
+    SetAttribute(1, 2, GL_FLOAT, offsetof(Vertex, uv));
+    SetAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    glDisable(GL_DITHER);
+}
+
+Pipeline::~Pipeline() {
+    glDeleteBuffers(1, &buffer);
+    glDeleteProgram(colorProgram);
+    glDeleteProgram(maskProgram);
+}
+
+void Pipeline::Draw(std::span<const Batches::Batch> batches, Color background, Pixel2 windowSize) {
+    glViewport(0, 0, windowSize.x, windowSize.y);
+    glDisable(GL_SCISSOR_TEST);
+    SetMask({});
+    const bool hasMasks = std::ranges::any_of(batches, [](const auto& batch) { return batch.state.mask.id != 0; });
+    glClearColor(background.r, background.g, background.b, 1);
+    glClear(GL_COLOR_BUFFER_BIT | (hasMasks ? GL_STENCIL_BUFFER_BIT : 0));
+
+    Upload(batches, windowSize);
+    GLint first = 0;
+    for (const Batches::Batch& batch : batches) {
+        const auto count = static_cast<GLsizei>(batch.vertices.size());
+        Apply(batch.state, windowSize);
+        glDrawArrays(GL_TRIANGLES, first, count);
+        first += count;
+    }
+}
+
+void Pipeline::Finish() { glFinish(); }
+
+Bitmap Pipeline::ReadWindow(Pixel2 windowSize) {
+    Bitmap bitmap{windowSize, std::vector<Color32>(static_cast<std::size_t>(windowSize.x) * windowSize.y)};
+    glReadPixels(0, 0, windowSize.x, windowSize.y, GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
+    for (int top = 0, bottom = windowSize.y - 1; top < bottom; ++top, --bottom) {
+        std::swap_ranges(&bitmap.At(0, top), &bitmap.At(0, top + 1), &bitmap.At(0, bottom));
+    }
+    for (Color32& pixel : bitmap.pixels) pixel.a = 255;
+    return bitmap;
+}
+
+void Pipeline::Upload(std::span<const Batches::Batch> batches, Pixel2 windowSize) {
+    const Affine toClipSpace = Affine::Moving({-1, 1}) * Affine::Scaling(Vec2(2, -2) / Vec2(windowSize));
+    vertices.clear();
+    for (const Batches::Batch& batch : batches) {
+        for (const Vertex& vertex : batch.vertices) {
+            vertices.push_back({toClipSpace * vertex.position, vertex.uv, vertex.color});
+        }
+    }
+    glBufferData(GL_ARRAY_BUFFER, std::ssize(vertices) * sizeof(Vertex), vertices.data(), GL_STREAM_DRAW);
+}
+
+void Pipeline::Apply(const DrawState& state, Pixel2 windowSize) {
+    if (state.mask.isShape && maskProgram == 0) maskProgram = MakeProgram(MaskShader);
+    glUseProgram(state.mask.isShape ? maskProgram : colorProgram);
+    if (state.mask.isShape) glUniform1f(glGetUniformLocation(maskProgram, "cutoff"), state.mask.alphaCutoff);
+    state.texture->Bind();
+    SetEnabled(GL_BLEND, state.blends);
+    SetClip(state.clip, windowSize);
+    SetMask(state.mask);
+}

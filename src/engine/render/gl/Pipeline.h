@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/render/gl/Batches.h"
+
+// The shaders and the vertex buffer, and the draw calls that use them.
+class Pipeline {
+public:
+    Pipeline();
+    ~Pipeline();
+    Pipeline(const Pipeline&) = delete;
+    Pipeline& operator=(const Pipeline&) = delete;
+
+    // Draws a whole frame into the window.
+    void Draw(std::span<const Batches::Batch> batches, Color background, Pixel2 windowSize);
+    void Finish();
+    // Opaque.
+    static Bitmap ReadWindow(Pixel2 windowSize);
+
+private:
+    void Upload(std::span<const Batches::Batch> batches, Pixel2 windowSize);
+    void Apply(const DrawState& state, Pixel2 windowSize);
+
+    unsigned buffer = 0, colorProgram = 0;
+    // Made when a mask is first drawn.
+    unsigned maskProgram = 0;
+    std::vector<Vertex> vertices;
+};

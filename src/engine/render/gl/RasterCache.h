@@ -1,0 +1,45 @@
+#pragma once
+
+#include <list>
+#include <unordered_map>
+
+#include "engine/render/DrawItem.h"
+#include "engine/render/gl/Atlas.h"
+
+// Keeps the pixels of what is drawn, at about the size that it is drawn, and lets go of what no longer is.
+class RasterCache {
+public:
+    // What the item is drawn with. It stays valid until `EndFrame`, but may have no pixels before `MakeMissing`.
+    const Raster& Request(const DrawItem& item);
+    void MakeMissing();
+    void EndFrame();
+
+private:
+    struct Entry {
+        std::shared_ptr<const Picture> picture;
+        Raster raster;
+    };
+    struct Upload {
+        AssetRef<Texture> source;
+        int revision = 0;
+        Raster raster;
+    };
+
+    Raster& RequestPicture(const DrawItem& item);
+    Raster& RequestTexture(const DrawItem& item);
+    // Gives a texture to each of `missing`.
+    void PlaceMissing();
+    // With these and all that it holds and is still in use.
+    void RepackAtlas(std::vector<Raster*> rasters);
+    void DropIdleTextures();
+    template <class Condition>
+    void DropIf(Condition isDropped);
+
+    Atlas atlas;
+    // Oldest first, so that packing does not depend on addresses.
+    std::list<Entry> entries;
+    std::unordered_map<const Picture*, std::vector<Raster*>> rastersByPicture;
+    std::vector<Entry*> missing;
+    std::list<Upload> uploads;
+    int frame = 0;
+};
