@@ -11,9 +11,26 @@
 #include "engine/core/World.h"
 #include "engine/host/EngineTypes.h"
 #include "engine/host/LogFile.h"
+#include "engine/render/Camera.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/ScenePass.h"
 #include "engine/storage/Storage.h"
 #include "engine/tween/Tween.h"
 #include "engine/ui/Ui.h"
+
+namespace {
+
+constexpr Color32 BarColor{0x3b, 0x2a, 0x4d, 0xff};
+
+void DrawBars(DrawList& list) {
+    const Vec2 window = Viewport::WindowSize();
+    const Rect area = Viewport::Area();
+    const Rect left{{0, 0}, {area.min.x, window.y}}, right{{area.max.x, 0}, window};
+    const Rect top{{0, 0}, {window.x, area.min.y}}, bottom{{0, area.max.y}, window};
+    for (const Rect& bar : {left, right, top, bottom}) list.AddSprite(nullptr, bar, Affine(), BarColor.ToColor());
+}
+
+}  // namespace
 
 Application::Application(const LaunchSettings& settings) {
     Calendar::Set(settings.now, settings.utcOffset);
@@ -71,11 +88,12 @@ void Application::SetPaused(bool paused) {
 }
 
 void Application::Draw(DrawList& list) {
-    // HOOK: the camera's background, and the bars outside Viewport::Area()
-
+    const Camera* camera = Camera::Main();
+    if (camera) list.background = camera->background;
+    DrawBars(list);
+    list.PushClip(Viewport::Area());
     Ui::Draw(list, Ui::Depth::BehindScene);
-
-    // HOOK: if (const Camera* camera = Camera::Main()) DrawScene(list, *camera);
-
+    if (camera) DrawScene(list, *camera);
     Ui::Draw(list, Ui::Depth::OverScene);
+    list.PopClip();
 }
