@@ -1,4 +1,5 @@
 # Everything here comes from a package in packages.txt.
+find_package(CLI11 REQUIRED)
 find_package(fmt REQUIRED)
 find_package(glm REQUIRED)
 find_package(nlohmann_json REQUIRED)

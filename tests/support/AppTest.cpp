@@ -1,9 +1,9 @@
 #include "support/AppTest.h"
 
-#include <cstdlib>
 #include <fstream>
 
 #include "app/Game.h"
+#include "app/Installation.h"
 #include "engine/assets/Template.h"
 #include "engine/core/Pointer.h"
 #include "engine/core/World.h"
@@ -11,32 +11,29 @@
 namespace fs = std::filesystem;
 
 AppTest::AppTest() {
-    std::string pattern = fs::temp_directory_path() / "vunkel-test-XXXXXX";
-    folder = mkdtemp(pattern.data());
-    settings.contentFolders = {VUNKEL_SOURCE_DIR "/content", VUNKEL_SOURCE_DIR "/tests/content", folder / "content"};
+    const fs::path source = Installation::SourceFolder();
+    settings.contentFolders = {source / "content", source / "tests/content", folder.Path() / "content"};
     settings.dataDir = DataDir();
     settings.version = "1.0.0";
     settings.now = *Calendar::Parse("2027-03-10T14:37:00");
     Relaunch();
 }
 
-AppTest::~AppTest() {
-    Quit();
-    fs::remove_all(folder);
-}
+AppTest::~AppTest() { Quit(); }
 
 void AppTest::Quit() {
     if (!app) return;
+    app->Quit();
     EXPECT_THAT(Log::TakeFaults(), testing::IsEmpty());
     app.reset();
 }
 
 void AppTest::Relaunch(const std::string& services) {
     Quit();
-    std::ofstream(folder / "services.json") << services;
+    std::ofstream(folder.Path() / "services.json") << services;
     app = std::make_unique<Application>(settings);
     Log::AddSink([this](LogLevel, std::string_view line) { log.emplace_back(line); });
-    SetUpGame(folder / "services.json");
+    SetUpGame(folder.Path() / "services.json");
 }
 
 void AppTest::RunFrames(int count) {
@@ -71,7 +68,7 @@ void AppTest::Tap(Vec2 position) {
 }
 
 void AppTest::WriteContent(const std::string& path, const std::string& text) {
-    const fs::path file = folder / "content" / path;
+    const fs::path file = folder.Path() / "content" / path;
     fs::create_directories(file.parent_path());
     std::ofstream(file) << text;
 }

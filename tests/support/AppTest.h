@@ -10,6 +10,7 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/host/Application.h"
+#include "engine/storage/TemporaryFolder.h"
 
 // A running application with the game's types and content, an empty scene and a fresh data folder.
 // The test fails if the engine catches an exception that the test does not take with `Log::TakeFaults`.
@@ -47,7 +48,7 @@ protected:
 
     // How many lines of the log contain the text.
     int Logged(std::string_view text) const;
-    std::filesystem::path DataDir() const { return folder / "data"; }
+    std::filesystem::path DataDir() const { return folder.Path() / "data"; }
 
     // For the next `Relaunch`.
     LaunchSettings settings;
@@ -58,7 +59,7 @@ protected:
 private:
     void Quit();
 
-    std::filesystem::path folder;
+    TemporaryFolder folder;
     std::vector<std::string> log;
     int placedCount = 0;
 };

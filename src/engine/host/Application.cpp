@@ -44,7 +44,10 @@ Application::Application(const LaunchSettings& settings) {
     if (!settings.dataDir.empty()) Storage::Open(settings.dataDir);
 }
 
-Application::~Application() {
+Application::~Application() { Quit(); }
+
+void Application::Quit() {
+    if (World::IsQuitting()) return;
     World::Current().Quit();
     Storage::Flush();
 }

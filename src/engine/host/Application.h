@@ -38,7 +38,6 @@ public:
 class Application {
 public:
     explicit Application(const LaunchSettings& settings);
-    // This is the quit.
     ~Application();
 
     // Opens the first scene at once. Throws `ContentError` when it cannot.
@@ -47,6 +46,8 @@ public:
     // No frame runs during a pause; hand its length to the first frame afterwards.
     void SetPaused(bool paused);
     bool IsPaused() const { return isPaused; }
+    // Ends every object and saves. The destructor does it for a host that has not.
+    void Quit();
 
     static void Draw(DrawList& list);
 

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/core/Math.h"
+
+struct SDL_Window;
+
+// A window with a current OpenGL ES 3 context. Throws, saying why, where the machine cannot give one.
+class Window {
+public:
+    enum class Kind {
+        OnDisplay,
+        // Needs no display, and shows nothing.
+        Offscreen,
+    };
+
+    // Without a size it is a 9:16 window that fits the display.
+    Window(const std::string& title, std::optional<Vec2> size, Kind kind);
+    ~Window();
+
+    Vec2 PixelSize() const;
+    // From the units in which the system gives mouse positions.
+    Vec2 ToPixels(Vec2 point) const;
+    void SetVerticalSync(bool isOn);
+    // Shows what has been drawn.
+    void Present();
+
+private:
+    struct Video {
+        explicit Video(Kind kind);
+        ~Video();
+    };
+
+    Video video;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
+    std::unique_ptr<void, void (*)(void*)> context;
+    std::optional<bool> hasVerticalSync;
+};

@@ -1,0 +1,110 @@
+#include "engine/host/WindowHost.h"
+
+#include <SDL.h>
+
+#include <thread>
+
+#include "engine/audio/Audio.h"
+#include "engine/core/Pointer.h"
+#include "engine/core/Viewport.h"
+#include "engine/host/Machine.h"
+
+using namespace std::chrono_literals;
+
+namespace {
+
+constexpr auto MachineReadingInterval = 2s;
+// A signal does not end the wait for an event, so even a paused game looks up now and then.
+constexpr auto PausedInterval = 100ms;
+
+}  // namespace
+
+WindowHost::WindowHost(Application& app, Window& window) : app(app), window(window) {}
+
+void WindowHost::Run() {
+    Audio::OpenDevice();
+    auto lastFrame = nextFrame = nextMachineReading = SteadyClock::now();
+    while (!Device::Current().wantsToQuit) {
+        for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
+        if (app.IsPaused()) {
+            std::this_thread::sleep_for(PausedInterval);
+            continue;
+        }
+        const auto now = SteadyClock::now();
+        const std::chrono::duration<double> elapsed = now - std::exchange(lastFrame, now);
+        if (now >= nextMachineReading && elapsed < MachineReadingInterval) ReadMachine();
+        app.RunFrame(elapsed.count(), this);
+        WaitForNextFrame();
+    }
+}
+
+void WindowHost::ShowFrame() {
+    Application::Draw(painter.BeginList());
+    if (!painter.Paint()) return;
+    window.SetVerticalSync(Device::Current().verticalSync);
+    window.Present();
+}
+
+void WindowHost::WaitForNextFrame() {
+    // A late frame is not made up for by hurrying the next ones.
+    const auto period = std::chrono::nanoseconds(1s) / std::max(Device::Current().targetFrameRate, 1);
+    nextFrame = std::max(nextFrame + period, SteadyClock::now());
+    std::this_thread::sleep_until(nextFrame);
+}
+
+void WindowHost::ReadMachine() {
+    nextMachineReading = SteadyClock::now() + MachineReadingInterval;
+    Device::Current().reachability = Machine::NetworkReachability();
+    // The steady clock stands still while the machine sleeps, and knows nothing of summer time.
+    Calendar::Set(Machine::LocalNow(), Machine::UtcOffset());
+}
+
+// SDL reports the first finger as the mouse too, so the two behave alike.
+void WindowHost::Handle(const SDL_Event& event) {
+    Pointer& pointer = AppSlot<Pointer>();
+    const auto buttonPlace = [&] { return window.ToPixels({event.button.x, event.button.y}); };
+    switch (event.type) {
+        case SDL_QUIT: Device::Current().wantsToQuit = true; break;
+        case SDL_WINDOWEVENT: HandleWindow(event); break;
+        case SDL_MOUSEMOTION: pointer.QueueMove(window.ToPixels({event.motion.x, event.motion.y})); break;
+        case SDL_MOUSEWHEEL: pointer.QueueWheel(event.wheel.preciseY); break;
+        case SDL_MOUSEBUTTONDOWN:
+            if (event.button.button == SDL_BUTTON_LEFT) pointer.QueuePress(buttonPlace());
+            break;
+        case SDL_MOUSEBUTTONUP:
+            if (event.button.button == SDL_BUTTON_LEFT) pointer.QueueRelease(buttonPlace());
+            break;
+        case SDL_FINGERDOWN:
+        case SDL_FINGERMOTION:
+        case SDL_FINGERUP: HandleFinger(event); break;
+        default: break;
+    }
+}
+
+void WindowHost::HandleWindow(const SDL_Event& event) {
+    switch (event.window.event) {
+        case SDL_WINDOWEVENT_MINIMIZED:
+        case SDL_WINDOWEVENT_HIDDEN: app.SetPaused(true); break;
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_MAXIMIZED:
+        case SDL_WINDOWEVENT_SHOWN: app.SetPaused(false); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: Device::Current().hasFocus = true; break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: Device::Current().hasFocus = false; break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED: Viewport::SetWindowSize(window.PixelSize()); break;
+        case SDL_WINDOWEVENT_EXPOSED: break;
+        default: return;
+    }
+    painter.Invalidate();
+}
+
+void WindowHost::HandleFinger(const SDL_Event& event) {
+    const SDL_TouchFingerEvent& finger = event.tfinger;
+    auto known = std::ranges::find(fingers, finger.fingerId, &std::pair<std::int64_t, Vec2>::first);
+    if (known == fingers.end()) known = fingers.emplace(fingers.end(), finger.fingerId, Vec2(0));
+    known->second = Vec2(finger.x, finger.y) * window.PixelSize();
+    if (event.type == SDL_FINGERUP) fingers.erase(known);
+
+    std::vector<Vec2> positions;
+    for (const auto& [id, position] : fingers) positions.push_back(position);
+    AppSlot<Pointer>().SetFingers(std::move(positions));
+}

@@ -1,0 +1,65 @@
+#include <fmt/format.h>
+
+#include <fstream>
+
+#include "Script.h"
+#include "engine/assets/Scenes.h"
+
+namespace {
+
+bool IsShown(const std::string& text) { return std::ranges::count(VisibleTexts(), text) > 0; }
+
+int LinesWith(const std::filesystem::path& file, const std::string& text) {
+    std::ifstream lines(file);
+    int count = 0;
+    for (std::string line; std::getline(lines, line);) count += line.find(text) != line.npos;
+    return count;
+}
+
+void ExpectText(Session&, Arguments& arguments) {
+    const std::string text = arguments.Text();
+    if (IsShown(text)) return;
+    throw std::runtime_error(
+        fmt::format("no label reads \"{}\", only \"{}\"", text, fmt::join(VisibleTexts(), "\", \"")));
+}
+
+void ExpectNoText(Session&, Arguments& arguments) {
+    const std::string text = arguments.Text();
+    if (IsShown(text)) throw std::runtime_error(fmt::format("a label reads \"{}\"", text));
+}
+
+void ExpectUnreachable(Session&, Arguments& arguments) {
+    const Object* object = arguments.NextTarget().Find();
+    if (object && IsReachable(*object)) throw std::runtime_error("a tap would reach " + object->Path());
+}
+
+void ExpectFile(Session& session, Arguments& arguments) {
+    const std::string file = arguments.Word(), text = arguments.Text();
+    if (LinesWith(session.DataDir() / file, text) == 0) throw std::runtime_error(file + " has no line with " + text);
+}
+
+void ExpectLines(Session& session, Arguments& arguments) {
+    const auto expected = static_cast<int>(arguments.Number());
+    const std::string file = arguments.Word(), text = arguments.Text();
+    const int found = LinesWith(session.DataDir() / file, text);
+    if (found != expected) throw std::runtime_error(fmt::format("{} has {} lines with {}", file, found, text));
+}
+
+}  // namespace
+
+void AddCheckCommands(Commands& commands) {
+    commands["expect"] = ExpectText;
+    commands["expect-no"] = ExpectNoText;
+    commands["expect-unreachable"] = ExpectUnreachable;
+    commands["expect-file"] = ExpectFile;
+    commands["expect-lines"] = ExpectLines;
+    commands["expect-fault"] = [](Session& session, Arguments& arguments) { session.AnnounceFault(arguments.Text()); };
+    commands["until-text"] = [](Session& session, Arguments& arguments) {
+        const std::string text = arguments.Text();
+        session.RunUntil("a label to read \"" + text + "\"", [&text] { return IsShown(text); });
+    };
+    commands["until-scene"] = [](Session& session, Arguments& arguments) {
+        const std::string scene = arguments.Word();
+        session.RunUntil("the scene " + scene, [&scene] { return Scenes::ActiveName() == scene; });
+    };
+}
