@@ -2,7 +2,6 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/core/Viewport.h"
-#include "engine/ui/Ui.h"
 #include "engine/ui/UiRegistry.h"
 
 void Canvas::Describe(Fields& fields) {
@@ -10,8 +9,6 @@ void Canvas::Describe(Fields& fields) {
     fields.Optional("sortingLayer", sortingLayer);
     fields.Optional("camera", camera);
 }
-
-Affine Canvas::ToScreen(const Object& object) const { return Ui::ToScreen(object); }
 
 void Canvas::Fit() {
     Object& object = GetObject();

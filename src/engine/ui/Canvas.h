@@ -10,9 +10,6 @@ class Canvas : public Component {
 public:
     void Describe(Fields& fields) override;
 
-    // From an object's own space to screen pixels, for an object under this canvas.
-    Affine ToScreen(const Object& object) const;
-
     int sortingOrder = 0;
     std::string sortingLayer;
     // With a camera, the canvas lies in the world over all that the camera sees, so the world position of a marker
