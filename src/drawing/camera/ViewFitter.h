@@ -2,8 +2,6 @@
 
 #include "engine/core/Component.h"
 
-class Level;
-
 // Gives the level on its object the smallest view factors that keep the picture clear of the window's sides and of the
 // controls. They depend on the window's shape, so it works them out again when that changes.
 class ViewFitter : public Component {
@@ -16,7 +14,6 @@ public:
 
 private:
     void OnFrame() override;
-    float FitDrawing(const Level& level, const Rect& picture) const;
 
     // Zero until the first fit.
     Vec2 fittedLayout{0};

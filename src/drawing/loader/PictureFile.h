@@ -13,7 +13,7 @@ struct PictureFile {
         std::string id;
         // Without what later areas hide.
         Region visible;
-        // The same without the slivers that lie under strokes: what a child must cover.
+        // The same without the rim and the slivers that lie under strokes: what a child must cover.
         Region paintable;
         Color color;
         // It has no colours where the file gives none.

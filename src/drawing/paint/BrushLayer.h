@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/core/Component.h"
 
 class PointColor;
@@ -22,21 +20,16 @@ public:
 
     void Describe(Fields& fields) override;
 
-    // Soon the mark is in the texture, and its segment back in the pool.
-    void Add(Mark mark) { waiting.push_back(std::move(mark)); }
-    // Also forgets the marks that wait.
+    // Paints the mark into the texture and gives its segment back, unless that has been taken away meanwhile.
+    void Add(const Mark& mark);
     void Erase();
 
     // The box that can be painted, in the object's own space.
     Rect bounds;
 
 private:
-    void OnFrame() override;
     void CreateSheet();
-    void Bake();
-    bool Stamp(const Mark& mark, std::vector<Color32>& pixels) const;
+    void Stamp(const Mark& mark);
 
-    std::vector<Mark> waiting;
     Ref<SpriteRenderer> sheet;
-    double nextBakeTime = 0;
 };

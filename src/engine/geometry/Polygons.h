@@ -11,16 +11,22 @@ using Region = std::vector<Polyline>;
 
 enum class FillRule { NonZero, EvenOdd };
 
-// Operations on outlines. They are exact to a ten-thousandth of a unit, and throw for points that are not finite.
+// Operations on outlines. Those that make new ones are exact to a ten-thousandth of a unit.
 namespace Polygons {
 
 Rect Bounds(const Polyline& points);
 Rect Bounds(const Region& region);
+Polyline Mapped(Polyline points, const Affine& map);
+Region Mapped(Region region, const Affine& map);
 float Area(const Region& region);
 bool Contains(const Region& region, Vec2 point);
 // The point itself where it is inside; else the nearest point of an outline.
 Vec2 ClosestPoint(const Region& region, Vec2 point);
-Vec2 ClosestOnSegment(Vec2 start, Vec2 end, Vec2 point);
+inline Vec2 ClosestOnSegment(Vec2 start, Vec2 end, Vec2 point) {
+    const Vec2 along = end - start;
+    const float squared = glm::dot(along, along);
+    return squared > 0 ? start + along * Clamp01(glm::dot(point - start, along) / squared) : start;
+}
 // Touching does not count.
 bool CrossesItself(const Polyline& outline);
 

@@ -5,6 +5,8 @@
 #include "engine/assets/SpawnPool.h"
 #include "engine/assets/Types.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/geometry/PolygonCollider.h"
+#include "engine/geometry/SplinePath.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FastLineRenderer.h"
 #include "engine/render/LineRenderer.h"
@@ -35,6 +37,7 @@ void RegisterEngineTypes() {
                     GridLayout>();
 
     // Geometry
+    Types::Register<SplinePath, PolygonCollider>();
 
     // Animation
     Types::Register<Skeleton, ClipPlayer>();

@@ -1,0 +1,86 @@
+#include "drawing/camera/ViewFitter.h"
+
+#include "drawing/camera/CameraManager.h"
+#include "drawing/draw/DrawController.h"
+#include "drawing/level/BlueprintController.h"
+#include "drawing/level/Level.h"
+#include "drawing/paint/PaintController.h"
+#include "engine/core/Viewport.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace {
+
+constexpr float SmallestFactor = 0.5f, LargestFactor = 3, FactorStep = 0.01f;
+// From this factor on, every area is seen from as far as it ever is.
+constexpr float LargestAreaFactor = 1.06f;
+// Room around a stroke for its markers, and around the finished picture.
+constexpr float MarkerRoom = 0.35f, PictureRoom = 0.45f;
+
+bool Shows(const View& view, const Rect& box) {
+    const Rect screen = Rect::Around({0, 0}, Viewport::LayoutSize());
+    const Rect free{screen.min + Vec2(0, ViewFitter::BottomBand), screen.max - Vec2(0, ViewFitter::TopBand)};
+    const float scale = Viewport::ReferenceSize.y / (2 * CameraManager::Instance().LimitSize(view.size));
+    return free.Contains((box.min - view.center) * scale) && free.Contains((box.max - view.center) * scale);
+}
+
+float SmallestThat(const std::function<bool(float factor)>& fits, float largest = LargestFactor) {
+    float factor = SmallestFactor;
+    while (factor < largest && !fits(factor)) factor += FactorStep;
+    return factor;
+}
+
+// `box`, widened by all that shows once the stroke is drawn.
+Rect WithStroke(Rect box, const BlueprintController& blueprint, std::size_t index) {
+    for (const Ref<Object>& piece : blueprint.drawTemplates[index].ListTemplates) {
+        box = box.With(piece->Require<SpriteRenderer>().Bounds());
+    }
+    return box.With(blueprint.paths[index]->Bounds());
+}
+
+// For each stroke, the box around what shows while it is being drawn; and last the box around the whole drawing.
+std::vector<Rect> DrawingSteps(const BlueprintController& blueprint) {
+    std::vector<Rect> steps;
+    Rect drawn = blueprint.paths.at(0)->Bounds();
+    for (std::size_t i = 0; i < blueprint.paths.size(); ++i) {
+        steps.push_back(drawn.With(blueprint.paths[i]->Bounds().Grown(MarkerRoom)));
+        drawn = WithStroke(drawn, blueprint, i);
+    }
+    steps.push_back(drawn);
+    return steps;
+}
+
+bool ShowsEveryStroke(const DrawController& draw, const std::vector<Rect>& steps, float factor) {
+    for (int i = 0; i < std::ssize(draw.pathContents); ++i) {
+        if (!Shows(draw.StrokeView(i, factor), steps[i])) return false;
+    }
+    return true;
+}
+
+bool ShowsEveryArea(const PaintController& paint, const Rect& picture, float factor) {
+    for (int i = 0; i < std::ssize(paint.paintContents); ++i) {
+        if (!Shows(paint.AreaView(i, factor), picture)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void ViewFitter::Fit() {
+    fittedLayout = Viewport::LayoutSize();
+    Level& level = GetObject().Require<Level>();
+    const std::vector<Rect> steps = DrawingSteps(*level.blueprint);
+    const Rect picture = steps.back(), roomy = picture.Grown(PictureRoom);
+    const Vec2 position(GetObject().Position());
+
+    level.viewFactorDraw = std::max(
+        SmallestThat([&](float factor) { return ShowsEveryStroke(*level.draw, steps, factor); }),
+        SmallestThat([&](float factor) { return ShowsEveryArea(*level.paint, roomy, factor); }, LargestAreaFactor));
+    level.viewFactorDrawDone =
+        SmallestThat([&](float factor) { return Shows(level.draw->PictureView(factor), roomy); });
+    level.viewFactorPaintDone =
+        SmallestThat([&](float factor) { return Shows(Framing::OfWonLevel(position, factor), roomy); });
+}
+
+void ViewFitter::OnFrame() {
+    if (fittedLayout != Vec2(0) && fittedLayout != Viewport::LayoutSize()) Fit();
+}

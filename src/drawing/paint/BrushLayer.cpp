@@ -1,0 +1,65 @@
+#include "drawing/paint/BrushLayer.h"
+
+#include "drawing/paint/PointColor.h"
+#include "engine/geometry/Polygons.h"
+#include "engine/render/SpriteRenderer.h"
+
+namespace {
+
+constexpr float PixelsPerUnit = 40;
+// White like the paint, so that a smoothed edge does not darken.
+constexpr Color32 Unpainted{255, 255, 255, 0};
+constexpr std::uint8_t Opaque = 255;
+
+}  // namespace
+
+void BrushLayer::Describe(Fields& fields) { fields.Required("bounds", bounds); }
+
+void BrushLayer::Add(const Mark& mark) {
+    if (!mark.segment || mark.segment->GetObject().Parent() != &GetObject()) return;
+    if (!sheet) CreateSheet();
+    sheet->color = mark.color;
+    sheet->sortingOrder = mark.sortingOrder;
+    Stamp(mark);
+    mark.segment->DespawnSelf();
+}
+
+void BrushLayer::Erase() {
+    if (sheet) sheet->GetObject().DestroyNow();
+}
+
+void BrushLayer::CreateSheet() {
+    const glm::ivec2 size = glm::ivec2(bounds.Size() * PixelsPerUnit) + 2;
+    Object& object = Object::Create("Paint", &GetObject());
+    object.SetLocalPosition(Vec3(bounds.Center(), 0));
+    object.SetLocalScale(Sprite::ArtUnitsPerWorldUnit / PixelsPerUnit);
+    sheet = object.Add<SpriteRenderer>();
+    sheet->sprite = Sprite::FromTexture(MakeAsset<Texture>(size.x, size.y, Unpainted));
+}
+
+void BrushLayer::Stamp(const Mark& mark) {
+    Texture& texture = *sheet->sprite->GetTexture();
+    const Vec2 size(texture.Width(), texture.Height());
+    const auto toPixel = [&](Vec2 point) {
+        return Vec2(sheet->GetObject().ToLocal(Vec3(point, 0))) * Sprite::ArtUnitsPerWorldUnit + size / 2.0f - 0.5f;
+    };
+    const Vec2 start = toPixel(mark.start), end = toPixel(mark.end);
+    const float reach = mark.radius * PixelsPerUnit + 0.5f;
+    const Rect box = Rect::At(start).With(end).Grown(reach + 1).ClippedTo({Vec2(0), size});
+    const glm::ivec2 low(box.min), high(box.max);
+
+    std::vector<Color32> block;
+    bool hasChanged = false;
+    for (int y = low.y; y < high.y; ++y) {
+        for (int x = low.x; x < high.x; ++x) {
+            Color32& pixel = block.emplace_back(texture.Pixels()[y * texture.Width() + x]);
+            if (pixel.a == Opaque) continue;
+            const Vec2 point(x, y);
+            const float depth = reach - glm::distance(point, Polygons::ClosestOnSegment(start, end, point));
+            const auto alpha = static_cast<std::uint8_t>(Clamp01(depth) * Opaque);
+            hasChanged |= alpha > pixel.a;
+            pixel.a = std::max(pixel.a, alpha);
+        }
+    }
+    if (hasChanged) texture.SetPixels(low.x, low.y, high.x - low.x, block);
+}

@@ -1,0 +1,134 @@
+#include "drawing/paint/PaintContent.h"
+
+#include "drawing/level/LevelHost.h"
+#include "drawing/paint/BrushLayer.h"
+#include "drawing/paint/PaintController.h"
+#include "drawing/paint/PointColor.h"
+#include "drawing/paint/PolygonControl.h"
+#include "drawing/pen/PenControl.h"
+#include "engine/core/Pointer.h"
+#include "engine/core/Time.h"
+#include "engine/geometry/PolygonCollider.h"
+#include "engine/render/Camera.h"
+#include "framework/catalogues/DataConfig.h"
+
+namespace {
+
+constexpr float PenFlightSeconds = 0.4f, PenRadius = 0.4f;
+constexpr float EnoughCoverage = 0.8f;
+constexpr float BrushStartScale = 0.7f, BrushEndScale = 0.9f;
+constexpr float ShortestSegment = 1e-5f;
+
+Vec2 FingerPosition() { return Vec2(Ref(Camera::Main())->ScreenToWorld(Pointer::Position())); }
+
+}  // namespace
+
+void PaintContent::Describe(Fields& fields) {
+    fields.Optional("renderRate", renderRate);
+    fields.Optional("sortingLayer", sortingLayer);
+    fields.Optional("polygonControl", polygonControl);
+    fields.Required("mask", mask);
+}
+
+void PaintContent::OnInit(PaintController& owner) {
+    paintController = owner;
+    speedPen = DataConfig::speedPaint;
+    mask->SetActive(false);
+    movePoint = Object::Create("MovePoint", &GetObject());
+    if (!polygonControl) return;
+    polygonControl->GenCollider();
+    polygonControl->SetActive(false);
+}
+
+void PaintContent::SetPen(PenControl& holder) {
+    pen = holder.GetObject();
+    // After an undo the pen still hangs on the point, and would jump with it.
+    const Vec3 penPosition = pen->Position();
+    movePoint->SetPosition(polygonControl->GetCenterPosition());
+    pen->SetPosition(penPosition);
+    holder.Follow(*movePoint, PenFlightSeconds);
+}
+
+void PaintContent::StartGame() {
+    mask->SetActive(true);
+    endPoint = movePoint->Position();
+    if (polygonControl) polygonControl->SetActive(true);
+}
+
+void PaintContent::OnCompletePaint() {
+    // A finger that was lifted over the confirm button has not been seen to lift.
+    isEnableMoving = false;
+    polygonControl->SetActive(false);
+    mask->SetActive(false);
+    paintController->NextStep();
+}
+
+void PaintContent::Reset(bool isActive) {
+    for (PoolElement* segment : mask->GetAllInChildren<PoolElement>()) segment->DespawnSelf();
+    if (BrushLayer* layer = mask->Get<BrushLayer>()) layer->Erase();
+    mask->SetActive(isActive);
+    if (polygonControl) {
+        polygonControl->SetActiveAllChildPolygon(true);
+        polygonControl->SetActive(isActive);
+        polygonControl->ResetCurrentCount();
+    }
+    isCompletedPaint = false;
+}
+
+void PaintContent::OnMouseButtonDown() {
+    offsetMouseDown = Vec2(movePoint->Position()) - FingerPosition();
+    isEnableMoving = CheckRaycastHitCollider().isHitted;
+}
+
+void PaintContent::OnFrame() {
+    if (!isEnableMoving) return;
+    data = CheckRaycastHitCollider();
+    targetPoint = GetPosition(data.position + Vec3(offsetMouseDown, 0));
+    const Vec3 position = movePoint->Position();
+    movePoint->SetPosition(position + (targetPoint - position) * Clamp01(speedPen));
+}
+
+PaintContent::HitTest PaintContent::CheckRaycastHitCollider() {
+    const Vec2 finger = FingerPosition();
+    HitTest test{.isHitted = Physics::Raycast(finger).has_value(), .position = Vec3(finger, 0)};
+    if (!test.isHitted) return test;
+    for (const ColliderHit& overlap : Physics::OverlapCircle(Vec2(pen->Position()), PenRadius)) {
+        if (overlap.collider != polygonControl->parentPolygonCollider) continue;
+        polygonControl->DisableCollider(overlap.point);
+        test.canPainting = true;
+    }
+    return test;
+}
+
+void PaintContent::OnMouseButtonHold() {
+    if (targetTime > Time::Now()) return;
+    targetTime = Time::Now() + renderRate;
+    if (!data.isHitted) return;
+    LaySegment();
+    if (!isCompletedPaint) CheckCompletePaint();
+}
+
+void PaintContent::LaySegment() {
+    const Vec3 position = pen->Position();
+    if (glm::distance(position, endPoint) < ShortestSegment) return;
+    PointColor::Lay(*mask, {currentColor, sortingLayer, BrushStartScale, BrushEndScale}, endPoint, position);
+    endPoint = position;
+}
+
+void PaintContent::CheckCompletePaint() {
+    isCompletedPaint = polygonControl->CountPercent() > EnoughCoverage;
+    if (!isCompletedPaint) return;
+    paintController->SetActiveHightlight(false);
+    paintController->Host().SetActiveButtonConfirmPaint({this, &PaintContent::OnCompletePaint});
+}
+
+Rect PaintContent::Bounds() const { return polygonControl->GetBounds(); }
+
+Vec3 PaintContent::GetPosition(Vec3 p) const {
+    return {Vec2(glm::max(glm::min(p, maxPositionPaint), minPositionPaint)), 0};
+}
+
+void PaintContent::SetMinMaxPositionPen(Vec3 min, Vec3 max) {
+    minPositionPaint = min;
+    maxPositionPaint = max;
+}

@@ -1,0 +1,301 @@
+#include "engine/geometry/Polygons.h"
+
+#include <clipper.hpp>
+#include <limits>
+#include <stdexcept>
+
+namespace {
+
+namespace Clip = ClipperLib;
+
+// The clipping library works in whole numbers.
+constexpr double StepsPerUnit = 10000;
+constexpr float FarthestPoint = 1e9f;
+// A piece is split again when it is this much larger than the mean, so that halves fall on both sides of the mean.
+constexpr double LargestPiece = 1.41;
+// Below this share of the mean a hollow piece is not split again, and below the next it is a crumb.
+constexpr double SmallPiece = 0.5, Crumb = 0.05;
+// A piece whose hull is this much larger than itself is hollow.
+constexpr double Hollow = 1.15;
+constexpr int DeepestSplit = 40;
+
+Clip::Paths ToPaths(const Region& region) {
+    Clip::Paths paths;
+    for (const Polyline& outline : region) {
+        Clip::Path& path = paths.emplace_back();
+        for (const Vec2 p : outline) {
+            if (!(glm::length(p) < FarthestPoint)) throw std::range_error("a point of an outline is out of range");
+            path.emplace_back(std::llround(p.x * StepsPerUnit), std::llround(p.y * StepsPerUnit));
+        }
+    }
+    return paths;
+}
+
+Polyline ToPolyline(const Clip::Path& path) {
+    Polyline points;
+    for (const Clip::IntPoint& p : path) points.emplace_back(p.X / StepsPerUnit, p.Y / StepsPerUnit);
+    return points;
+}
+
+Region ToRegion(const Clip::Paths& paths) {
+    Region region;
+    for (const Clip::Path& path : paths) region.push_back(ToPolyline(path));
+    return region;
+}
+
+// In the answer, outer outlines turn anticlockwise and holes clockwise.
+template <class Result>
+void Combine(Result& result, Clip::ClipType operation, const Clip::Paths& subject, const Clip::Paths& other,
+             Clip::PolyFillType rule = Clip::pftEvenOdd) {
+    Clip::Clipper clipper;
+    clipper.AddPaths(subject, Clip::ptSubject, true);
+    clipper.AddPaths(other, Clip::ptClip, true);
+    clipper.Execute(operation, result, rule, rule);
+}
+
+Clip::Paths Oriented(const Region& region, Clip::PolyFillType rule = Clip::pftEvenOdd) {
+    Clip::Paths paths;
+    Combine(paths, Clip::ctUnion, ToPaths(region), {}, rule);
+    return paths;
+}
+
+double AreaOf(const Clip::Paths& oriented) {
+    double area = 0;
+    for (const Clip::Path& path : oriented) area += Clip::Area(path);
+    return area;
+}
+
+Clip::Path ConvexHull(Clip::Path points) {
+    std::ranges::sort(points, {}, [](const Clip::IntPoint& p) { return std::pair(p.X, p.Y); });
+    const auto turnsLeft = [](const Clip::IntPoint& a, const Clip::IntPoint& b, const Clip::IntPoint& c) {
+        return double(b.X - a.X) * double(c.Y - a.Y) > double(b.Y - a.Y) * double(c.X - a.X);
+    };
+    Clip::Path hull;
+    for (int side = 0; side < 2; ++side) {
+        const std::size_t first = hull.size();
+        for (const Clip::IntPoint& p : points) {
+            while (hull.size() >= first + 2 && !turnsLeft(hull[hull.size() - 2], hull.back(), p)) hull.pop_back();
+            hull.push_back(p);
+        }
+        hull.pop_back();
+        std::ranges::reverse(points);
+    }
+    return hull;
+}
+
+Vec2 Centroid(const Region& oriented) {
+    const Vec2 origin = oriented.front().front();
+    Vec2 moment(0);
+    float area = 0;
+    for (const Polyline& outline : oriented) {
+        for (std::size_t i = 0; i < outline.size(); ++i) {
+            const Vec2 a = outline[i] - origin, b = outline[(i + 1) % outline.size()] - origin;
+            area += Cross(a, b);
+            moment += (a + b) * Cross(a, b);
+        }
+    }
+    return area > 0 ? origin + moment / (3 * area) : origin;
+}
+
+Clip::Paths BoxPaths(const Rect& box) {
+    return ToPaths({{box.min, {box.max.x, box.min.y}, box.max, {box.min.x, box.max.y}}});
+}
+
+// Halves each connected part across its longer side, again and again.
+class Splitter {
+public:
+    explicit Splitter(double meanArea) : meanArea(meanArea) {}
+
+    void SplitWithin(const Clip::Paths& paths, const Rect& box, int depth) {
+        Clip::PolyTree tree;
+        Combine(tree, Clip::ctIntersection, paths, BoxPaths(box));
+        for (const Clip::PolyNode* node = tree.GetFirst(); node; node = node->GetNext()) {
+            if (node->IsHole()) continue;
+            Clip::Paths part{node->Contour};
+            for (const Clip::PolyNode* hole : node->Childs) part.push_back(hole->Contour);
+            SplitPart(part, depth);
+        }
+    }
+
+    std::vector<Polyline> pieces;
+
+private:
+    void SplitPart(const Clip::Paths& part, int depth) {
+        const double area = AreaOf(part), share = area / meanArea;
+        if (share < Crumb) return;
+        const Clip::Path hull = ConvexHull(part.front());
+        const bool isHollow = Clip::Area(hull) > area * Hollow;
+        if (share < (isHollow ? SmallPiece : LargestPiece) || depth == DeepestSplit) {
+            pieces.push_back(ToPolyline(hull));
+            return;
+        }
+        const Region region = ToRegion(part);
+        Rect low = Polygons::Bounds(region).Grown(1), high = low;
+        const int axis = low.Width() > low.Height() ? 0 : 1;
+        low.max[axis] = high.min[axis] = Centroid(region)[axis];
+        SplitWithin(part, low, depth + 1);
+        SplitWithin(part, high, depth + 1);
+    }
+
+    double meanArea;
+};
+
+// A side of an outline that is not level, from its lower end.
+struct Edge {
+    Vec2 low, high;
+    // The edge to its right, with which it has bounded the region from the height `since` on.
+    const Edge* partner = nullptr;
+    float since = 0;
+
+    Vec2 At(float y) const { return {Lerp(low.x, high.x, (y - low.y) / (high.y - low.y)), y}; }
+};
+
+std::vector<Edge> EdgesFromBottom(const Region& region) {
+    std::vector<Edge> edges;
+    for (const Polyline& outline : region) {
+        for (std::size_t i = 0; i < outline.size(); ++i) {
+            const Vec2 a = outline[i], b = outline[(i + 1) % outline.size()];
+            if (a.y != b.y) edges.push_back(a.y < b.y ? Edge{a, b} : Edge{b, a});
+        }
+    }
+    std::ranges::sort(edges, {}, [](const Edge& edge) { return edge.low.y; });
+    return edges;
+}
+
+std::vector<float> SortedHeights(const std::vector<Edge>& edges) {
+    std::vector<float> heights;
+    for (const Edge& edge : edges) heights.insert(heights.end(), {edge.low.y, edge.high.y});
+    std::ranges::sort(heights);
+    heights.erase(std::unique(heights.begin(), heights.end()), heights.end());
+    return heights;
+}
+
+// Gives the edge another partner from this height on, and adds the trapezium that it closed with the last.
+void PairUp(Edge& left, const Edge* right, float y, std::vector<Vec2>& triangles) {
+    if (left.partner == right) return;
+    if (left.partner) {
+        const Vec2 a = left.At(left.since), b = left.partner->At(left.since), c = left.partner->At(y), d = left.At(y);
+        if (a != b) triangles.insert(triangles.end(), {a, b, c});
+        if (c != d) triangles.insert(triangles.end(), {a, c, d});
+    }
+    left.partner = right;
+    left.since = y;
+}
+
+bool LiesAcross(Vec2 start, Vec2 end, Vec2 a, Vec2 b) {
+    return Cross(end - start, a - start) * Cross(end - start, b - start) < 0;
+}
+
+}  // namespace
+
+namespace Polygons {
+
+Rect Bounds(const Polyline& points) {
+    Rect bounds = points.empty() ? Rect() : Rect::At(points.front());
+    for (const Vec2 point : points) bounds = bounds.With(point);
+    return bounds;
+}
+
+Rect Bounds(const Region& region) {
+    std::optional<Rect> bounds;
+    for (const Polyline& outline : region) {
+        if (!outline.empty()) bounds = bounds ? bounds->With(Bounds(outline)) : Bounds(outline);
+    }
+    return bounds.value_or(Rect());
+}
+
+Polyline Mapped(Polyline points, const Affine& map) {
+    for (Vec2& point : points) point = map * point;
+    return points;
+}
+
+Region Mapped(Region region, const Affine& map) {
+    for (Polyline& outline : region) outline = Mapped(std::move(outline), map);
+    return region;
+}
+
+float Area(const Region& region) { return static_cast<float>(AreaOf(Oriented(region)) / StepsPerUnit / StepsPerUnit); }
+
+bool Contains(const Region& region, Vec2 point) {
+    bool isInside = false;
+    for (const Polyline& outline : region) {
+        for (std::size_t i = 0; i < outline.size(); ++i) {
+            const Vec2 a = outline[i], b = outline[(i + 1) % outline.size()];
+            if ((a.y > point.y) == (b.y > point.y)) continue;
+            if (point.x < Lerp(a.x, b.x, (point.y - a.y) / (b.y - a.y))) isInside = !isInside;
+        }
+    }
+    return isInside;
+}
+
+Vec2 ClosestPoint(const Region& region, Vec2 point) {
+    if (Contains(region, point)) return point;
+    Vec2 closest(std::numeric_limits<float>::infinity());
+    for (const Polyline& outline : region) {
+        for (std::size_t i = 0; i < outline.size(); ++i) {
+            const Vec2 near = ClosestOnSegment(outline[i], outline[(i + 1) % outline.size()], point);
+            if (glm::distance(near, point) < glm::distance(closest, point)) closest = near;
+        }
+    }
+    return closest;
+}
+
+bool CrossesItself(const Polyline& outline) {
+    for (std::size_t i = 0; i < outline.size(); ++i) {
+        for (std::size_t j = i + 2; j < outline.size(); ++j) {
+            const Vec2 a = outline[i], b = outline[i + 1], c = outline[j], d = outline[(j + 1) % outline.size()];
+            if (LiesAcross(a, b, c, d) && LiesAcross(c, d, a, b)) return true;
+        }
+    }
+    return false;
+}
+
+Region Filled(const std::vector<Polyline>& outlines, FillRule rule) {
+    return ToRegion(Oriented(outlines, rule == FillRule::EvenOdd ? Clip::pftEvenOdd : Clip::pftNonZero));
+}
+
+Region Subtract(const Region& region, const Region& removed) {
+    Clip::Paths rest;
+    Combine(rest, Clip::ctDifference, ToPaths(region), ToPaths(removed));
+    return ToRegion(rest);
+}
+
+Region Offset(const Region& region, float distance) {
+    constexpr double MiterLimit = 2, ArcError = 0.05;
+    Clip::ClipperOffset offset(MiterLimit, std::abs(distance) * StepsPerUnit * ArcError);
+    offset.AddPaths(Oriented(region), Clip::jtRound, Clip::etClosedPolygon);
+    Clip::Paths moved;
+    offset.Execute(moved, distance * StepsPerUnit);
+    return ToRegion(moved);
+}
+
+// Sweeps upwards. Between the heights of two corners, the edges pair up from the left around what is inside.
+std::vector<Vec2> Triangulate(const Region& region) {
+    std::vector<Edge> edges = EdgesFromBottom(region);
+    const std::vector<float> heights = SortedHeights(edges);
+    std::vector<Vec2> triangles;
+    std::vector<Edge*> open;
+    auto next = edges.begin();
+    for (std::size_t h = 0; h < heights.size(); ++h) {
+        const float y = heights[h];
+        for (Edge* edge : open) {
+            if (edge->high.y <= y) PairUp(*edge, nullptr, y, triangles);
+        }
+        std::erase_if(open, [y](const Edge* edge) { return edge->high.y <= y; });
+        for (; next != edges.end() && next->low.y <= y; ++next) open.push_back(&*next);
+        std::ranges::sort(open, {}, [&](const Edge* edge) { return edge->At(y).x + edge->At(heights[h + 1]).x; });
+        for (std::size_t i = 0; i < open.size(); ++i)
+            PairUp(*open[i], i % 2 == 0 ? open[i + 1] : nullptr, y, triangles);
+    }
+    return triangles;
+}
+
+std::vector<Polyline> SplitConvex(const Region& region, int count) {
+    const Clip::Paths paths = Oriented(region);
+    if (paths.empty()) return {};
+    Splitter splitter(AreaOf(paths) / std::max(count, 1));
+    splitter.SplitWithin(paths, Bounds(region).Grown(1), 0);
+    return std::move(splitter.pieces);
+}
+
+}  // namespace Polygons
