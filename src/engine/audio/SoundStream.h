@@ -24,6 +24,7 @@ private:
     static constexpr std::int64_t BlockFrames = 1024;
 
     void ReadBlock(std::int64_t from);
+    void Seek(std::int64_t inFile);
 
     SoundFile file;
     std::unique_ptr<SndfileHandle> handle;

@@ -125,7 +125,7 @@ TEST_F(AudioTest, AfterAStallTheLoopsStayTogetherAndRestartWithTheNextTurn) {
 }
 
 TEST_F(AudioTest, MutedAndSkippedSoundComesBackOnTheRightSample) {
-    for (const char* path : {Bass, HalfDrum, "sound/music/menu.ogg"}) {
+    for (const char* path : {HalfDrum, "sound/effects/drawing.ogg", "sound/effects/ending-1.ogg"}) {
         Relaunch();
         heard.clear();
         AudioSource& source = Loop(path);
@@ -139,9 +139,7 @@ TEST_F(AudioTest, MutedAndSkippedSoundComesBackOnTheRightSample) {
             heard.resize(heard.size() + skipped);
             source.mute = false;
             ListenFor(3000);
-            if (round % 4 == 3) {
-                EXPECT_LT(WorstError(static_cast<int>(heard.size()) - 2400, {{&source}}), 1) << path;
-            }
+            EXPECT_LT(WorstError(static_cast<int>(heard.size()) - 2400, {{&source}}), 1) << path;
         }
     }
 }
