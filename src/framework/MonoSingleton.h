@@ -29,11 +29,7 @@ protected:
         AppSlot<Slot>().m_Instance = static_cast<T*>(this);
         Guarded(this, [this] { Initiate(); });
     }
-    // Not at the quit, when others still need it: a lookup then would initiate it again, and so reload saved records.
-    void OnDestroy() override {
-        Ref<T>& instance = AppSlot<Slot>().m_Instance;
-        if (instance.Get() == this) instance = nullptr;
-    }
+    void OnQuit() override { AppSlot<Slot>().m_Instance = nullptr; }
 
 private:
     struct Slot {

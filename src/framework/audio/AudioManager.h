@@ -64,13 +64,15 @@ public:
 
 private:
     void StartMusic(const AssetRef<AudioClip>& clip, float volume, bool isLoop);
+    AudioSource& OwnSource();
 
     AssetRef<AudioMixer> audioMixer;
     Template audioPrefab;
     AssetRef<AudioAsset> audioAsset;
     Ref<AudioSource> musicSource;
     std::optional<AudioSourcePool> audioSourcePool;
-    Ref<AudioSource> soundSource;
+    // That of the last effect, and one for a one-shot that has no effect to go over.
+    Ref<AudioSource> soundSource, ownSource;
     bool isInit = false, isPlayMusic = false;
     std::string nameMusicGroup = "Music", nameSoundGroup = "Sound";
 };

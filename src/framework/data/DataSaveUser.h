@@ -55,4 +55,7 @@ struct DataSaveUser {
     SharedList<int> ListPenUnlocked = std::make_shared<std::vector<int>>();
     SharedList<CollectionItem> ListCollectionItems = std::make_shared<std::vector<CollectionItem>>();
     SharedList<PaintingPicture> ListPaintingPictureUnlock = std::make_shared<std::vector<PaintingPicture>>();
+
+private:
+    void ShareLists(const DataSaveUser& data);
 };

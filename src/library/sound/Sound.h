@@ -36,6 +36,8 @@ public:
     virtual Sound* GetSound();
     // The position that `Sequentially` takes next.
     int GetNumSeq();
+    // Plays the next entry from its beginning.
+    void PlaySound();
 
     // These act on all entries.
     void Stop() const;

@@ -24,8 +24,6 @@ public:
     void RenameSO() override;
     Sound* GetSound() override;
 
-    // The next entry, from its beginning.
-    void PlaySound();
     // The next entry, over whatever its source is playing.
     void PlayOneShot();
     void SetPitch(float pitch) const;
