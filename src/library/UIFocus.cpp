@@ -1,7 +1,8 @@
 #include "library/UIFocus.h"
 
+#include "engine/core/Object.h"
 #include "engine/core/Pointer.h"
-#include "engine/ui/PointerEvents.h"
+#include "engine/ui/Ui.h"
 
 namespace MyLib::UIFocus {
 
