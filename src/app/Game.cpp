@@ -1,13 +1,15 @@
 #include "app/Game.h"
 
+#include "framework/FrameworkTypes.h"
+#include "library/LibraryTypes.h"
+#include "library/scenes/BootstrapperManager.h"
 #include "sdk/local/LocalServices.h"
 
 void SetUpGame(const std::filesystem::path& servicesFile) {
     InstallLocalServices(servicesFile);
 
-    // library
-
-    // framework
+    RegisterLibraryTypes();
+    RegisterFrameworkTypes();
 
     // services
 
@@ -19,7 +21,7 @@ void SetUpGame(const std::filesystem::path& servicesFile) {
 }
 
 void RunStartUpHooks() {
-    // Manager
+    MyLib::BootstrapperManager::Execute();
 
     // Services
 }

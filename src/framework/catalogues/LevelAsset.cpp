@@ -37,7 +37,8 @@ void LevelAsset::SortByID(const std::vector<int>& priorityList) {
         const auto found = std::ranges::find(levelsList, id, &LevelContent::id);
         if (found != levelsList.end()) sorted.push_back(*found);
     }
-    std::erase_if(levelsList, [&](const LevelContent& entry) { return std::ranges::count(priorityList, entry.id) > 0; });
+    std::erase_if(levelsList,
+                  [&](const LevelContent& entry) { return std::ranges::count(priorityList, entry.id) > 0; });
     std::ranges::stable_sort(levelsList, {}, &LevelContent::id);
     levelsList.insert(levelsList.begin(), sorted.begin(), sorted.end());
     ValidateIndexOrder();

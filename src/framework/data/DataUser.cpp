@@ -69,7 +69,8 @@ void DataUser::RepairPens() {
 }
 
 void DataUser::RepairPictures() {
-    const bool isKnown = std::ranges::count(Pictures(), _dataUser.PictureProgressingId, &PaintingPictureContent::Id) > 0;
+    const bool isKnown =
+        std::ranges::count(Pictures(), _dataUser.PictureProgressingId, &PaintingPictureContent::Id) > 0;
     if (!isKnown) _dataUser.PictureProgressingId = NextPictureToEarn();
     _dataUser.PictureProgressPercent = std::clamp(_dataUser.PictureProgressPercent, 0, FullProgress);
     for (PaintingPicture& picture : *_dataUser.ListPaintingPictureUnlock) {
