@@ -24,6 +24,7 @@ void ParticleSystem::Describe(Fields& fields) {
     fields.Optional("colors", colors);
     fields.Optional("burst", burst);
     fields.Optional("rate", rate);
+    fields.Optional("rings", rings);
     fields.Optional("duration", duration);
     fields.Optional("delay", delay);
     fields.Optional("loop", loop);
@@ -93,7 +94,7 @@ void ParticleSystem::Emit(float seconds) {
     roundTime += seconds;
     if (roundTime < 0) return;
     if (!std::exchange(hasRoundBegun, true)) BeginRound();
-    for (owed += rate * seconds; owed >= 1; --owed) Spawn();
+    for (owed += rate * seconds; owed >= 1; --owed) Spawn(random.Value());
     if (roundTime < duration) return;
     roundTime -= duration;
     hasRoundBegun = false;
@@ -102,16 +103,23 @@ void ParticleSystem::Emit(float seconds) {
 
 void ParticleSystem::BeginRound() {
     roundPlace = PickInBox(roundBox);
-    for (int i = 0; i < burst; ++i) Spawn();
+    for (int i = 0; i < burst; ++i) {
+        if (rings > 0) {
+            const float reach = 1 - static_cast<float>(i % rings) / static_cast<float>(rings + 1);
+            Spawn(static_cast<float>(i) / static_cast<float>(burst), reach);
+        } else {
+            Spawn(random.Value());
+        }
+    }
 }
 
-void ParticleSystem::Spawn() {
-    const Vec2 direction = Affine::Turning(angle + Pick({-spread / 2, spread / 2})).x;
+void ParticleSystem::Spawn(float fan, float reach) {
+    const Vec2 direction = Affine::Turning(angle + (fan - 0.5f) * spread).x;
     particles.push_back({.position = roundPlace + PickInBox(box),
-                         .velocity = direction * Pick(speed),
+                         .velocity = direction * Pick(speed) * reach,
                          .age = 0,
                          .lifetime = Pick(lifetime),
-                         .size = Pick(size),
+                         .size = Pick(size) * std::sqrt(reach),
                          .degrees = Pick(rotation),
                          .spin = Pick(spin),
                          .phase = random.Value(),

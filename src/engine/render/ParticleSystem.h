@@ -38,7 +38,8 @@ private:
     void Restart();
     void Emit(float seconds);
     void BeginRound();
-    void Spawn();
+    // `fan` goes from 0 to 1 across the spread; `reach` multiplies the speed and, less so, the size.
+    void Spawn(float fan, float reach = 1);
     void Move(Particle& particle, float seconds) const;
     Affine Placement(const Particle& particle) const;
     float Pick(Range range) { return random.Range(range.x, range.y); }
@@ -52,6 +53,8 @@ private:
     // A round lasts `duration` seconds. It throws `burst` particles as it begins, and then `rate` a second.
     int burst = 0;
     float rate = 0, duration = 1;
+    // With rings, the burst is spaced evenly in so many, the inner ones slower and smaller.
+    int rings = 0;
     // Before the first round.
     float delay = 0;
     bool loop = false, playOnEnable = true;

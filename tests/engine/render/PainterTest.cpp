@@ -1,0 +1,164 @@
+#include "engine/core/Viewport.h"
+#include "engine/host/Window.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Painter.h"
+#include "engine/render/SpriteMask.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/gl/Pipeline.h"
+#include "support/AppTest.h"
+
+namespace {
+
+constexpr Vec2 WindowSize{180, 320};
+constexpr Color32 White{255, 255, 255, 255}, Red{255, 0, 0, 255}, Green{0, 255, 0, 255}, Blue{0, 0, 255, 255};
+
+// A world unit is 20 pixels, and the background is white.
+class PainterTest : public AppTest {
+protected:
+    PainterTest() {
+        Viewport::SetWindowSize(WindowSize);
+        Place(R"({"tag": "MainCamera", "components": {"Camera": {"orthographicSize": 8}}})");
+        WriteContent("square.svg", R"(<svg viewBox="0 0 400 400"><rect width="400" height="400" fill="#fff"/></svg>)");
+        WriteContent("disc.svg", R"(<svg viewBox="0 0 400 400"><circle cx="200" cy="200" r="200" fill="#fff"/></svg>)");
+    }
+
+    bool Paint() {
+        Application::Draw(painter.BeginList());
+        return Show();
+    }
+    bool Show() {
+        const bool drew = painter.Paint();
+        shot = Pipeline::ReadWindow(WindowSize);
+        return drew;
+    }
+    Color32 At(Vec2 world) const {
+        const Pixel2 pixel = Camera::Main()->WorldToScreen() * world;
+        return shot.At(pixel.x, pixel.y);
+    }
+    SpriteRenderer& PlaceSprite(const AssetRef<Sprite>& sprite, Color32 color = White) {
+        auto& renderer = Object::Create("Sprite").Add<SpriteRenderer>();
+        renderer.sprite = sprite;
+        renderer.color = color.ToColor();
+        return renderer;
+    }
+    static AssetRef<Sprite> Svg(const std::string& path) { return Content::Load<Sprite>(path); }
+
+    Window window{"Test", WindowSize, Window::Kind::Offscreen};
+    Painter painter;
+    Bitmap shot;
+};
+
+}  // namespace
+
+TEST_F(PainterTest, DrawsBySortingOrderThenTreeOrderAndOnlyWhenSomethingChanged) {
+    SpriteRenderer& first = PlaceSprite(Svg("square.svg"), Red);
+    PlaceSprite(Svg("disc.svg"), Green);
+    // The same texture as the first, so it would be batched under the disc if overlaps were ignored.
+    PlaceSprite(Svg("square.svg"), Blue).GetObject().SetPosition({3, 0, 0});
+    EXPECT_TRUE(Paint());
+    EXPECT_EQ(At({0, 0}), Green);
+    EXPECT_EQ(At({-1.9f, 1.9f}), Red);
+    EXPECT_EQ(At({1.5f, 0}), Blue);
+    EXPECT_FALSE(Paint());
+
+    first.sortingOrder = 1;
+    EXPECT_TRUE(Paint());
+    EXPECT_EQ(At({1.5f, 0}), Red);
+    painter.Invalidate();
+    EXPECT_TRUE(Paint());
+}
+
+TEST_F(PainterTest, AMaskHoldsOnlyWhatIsBelowIt) {
+    Object& masked = Place(R"({"components": {"SpriteMask": {}}, "children": [{"name": "Brush", "components":
+        {"LineRenderer": {"positions": [[-4, 0], [4, 0]], "width": 8, "color": "#f00"}}}]})");
+    Place(R"({"components": {"LineRenderer": {"positions": [[0, 0], [0, -6]], "color": "#00f"}}})");
+    const Vec2 center(0);
+    for (const auto& shape : {Svg("disc.svg"), Sprite::FromMesh(MakeStrokeMesh({&center, 1}, 200, 0))}) {
+        masked.Require<SpriteMask>().sprite = shape;
+        Paint();
+        EXPECT_EQ(At({1.8f, 0}), Red);
+        EXPECT_EQ(At({1.8f, 1.8f}), White);
+        EXPECT_EQ(At({0, -6.3f}), Blue);
+        EXPECT_EQ(At({0.45f, -6.45f}), White);
+    }
+}
+
+TEST_F(PainterTest, EdgesAreSmoothWithoutADarkFringe) {
+    PlaceSprite(Svg("disc.svg"), Red).GetObject().SetLocalRotation(FromEuler({0, 0, 20}));
+    const auto texture = MakeAsset<Texture>(2, 1, Color32{0, 0, 0, 0});
+    texture->SetPixels({Red, {0, 0, 0, 0}});
+    Object& stretched = PlaceSprite(Sprite::FromTexture(texture)).GetObject();
+    stretched.SetLocalScale(100);
+    stretched.SetPosition({0, 5, 0});
+    Paint();
+    EXPECT_TRUE(std::ranges::all_of(shot.pixels, [](Color32 pixel) { return pixel.r >= 254; }));
+    const auto aroundDisc = std::span(&shot.At(0, 100), &shot.At(0, 220));
+    EXPECT_GT(std::ranges::count_if(aroundDisc, [](Color32 pixel) { return pixel.g > 30 && pixel.g < 225; }), 100);
+}
+
+TEST_F(PainterTest, AnOverlayRepeatsInTheWorldInsideItsShape) {
+    WriteContent("half.svg", R"(<svg viewBox="0 0 64 64"><rect width="32" height="64" fill="#fff"/></svg>)");
+    SpriteRenderer& renderer = PlaceSprite(nullptr);
+    renderer.OwnMaterial().SetTexture("_OverlayTex", Svg("half.svg"));
+    renderer.OwnMaterial().SetTextureScale("_OverlayTex", Vec2(0.5f));
+    renderer.OwnMaterial().SetColor("_OverlayColor", Blue.ToColor());
+    const Vec2 center(0);
+    for (const auto& shape : {Svg("disc.svg"), Sprite::FromMesh(MakeStrokeMesh({&center, 1}, 200, 0))}) {
+        renderer.sprite = shape;
+        Paint();
+        EXPECT_THAT((std::array{At({-1.5f, 0}), At({-0.5f, 0}), At({0.5f, 0}), At({-1.7f, 1.7f})}),
+                    testing::ElementsAre(Blue, White, Blue, White));
+    }
+}
+
+TEST_F(PainterTest, AChangedBlockOfATextureShows) {
+    const auto texture = MakeAsset<Texture>(4, 4, Red);
+    PlaceSprite(Sprite::FromTexture(texture)).GetObject().SetLocalScale(100);
+    Paint();
+    texture->SetPixels(2, 2, 2, std::vector(4, Green));
+    EXPECT_TRUE(Paint());
+    EXPECT_EQ(At({1, 1}), Green);
+    EXPECT_EQ(At({1, -1}), Red);
+    EXPECT_THROW(texture->SetPixels(3, 2, 2, std::vector(4, Green)), std::invalid_argument);
+}
+
+TEST_F(PainterTest, AnOpaqueCoverHidesWhatIsBehindItAndIsWholeWhenItMoves) {
+    WriteContent("cover.svg", R"(<svg viewBox="0 0 1440 2520">
+        <rect width="1440" height="2520" fill="#0f0"/><rect width="1440" height="200" fill="#00f"/></svg>)");
+    PlaceSprite(Svg("disc.svg"), Red);
+    Object& cover = PlaceSprite(Svg("cover.svg")).GetObject();
+    Paint();
+    EXPECT_EQ(painter.DrawCalls(), 1);
+    EXPECT_THAT(shot.pixels, testing::Each(Green));
+
+    cover.SetPosition({0, -13, 0});
+    Paint();
+    EXPECT_THAT((std::array{At({0, 1}), At({0, -1}), At({0, -5})}), testing::ElementsAre(Red, Blue, Green));
+}
+
+TEST_F(PainterTest, SlicesKeepTheirBordersAndClipsNest) {
+    WriteContent("frame.svg", R"(<svg viewBox="0 0 60 60" data-slice="20 20 20 20">
+        <rect width="60" height="60" fill="#f00"/><rect x="10" y="10" width="40" height="40" fill="#00f"/></svg>)");
+    DrawList& list = painter.BeginList();
+    list.PushClip({{0, 0}, {180, 100}});
+    list.PushClip({{0, 50}, {180, 320}});
+    list.AddSlicedSprite(Svg("frame.svg"), {{10.3f, 0}, {170, 300}}, Affine(), Color::White());
+    Show();
+    EXPECT_THAT(std::span(&shot.At(11, 70), 8), testing::Each(Red));
+    EXPECT_THAT(std::span(&shot.At(22, 70), 136), testing::Each(Blue));
+    EXPECT_THAT((std::array{shot.At(90, 49), shot.At(90, 50), shot.At(90, 99), shot.At(90, 100)}),
+                testing::ElementsAre(White, Blue, Blue, White));
+}
+
+TEST_F(PainterTest, WhatStaysOnScreenSurvivesTheAtlasFillingUp) {
+    PlaceSprite(Sprite::Load("disc.svg"), Red).GetObject().SetLocalScale(0.4f);
+    SpriteRenderer& changing = PlaceSprite(nullptr, Blue);
+    changing.GetObject().SetLocalScale(0.45f);
+    changing.GetObject().SetPosition({0, 4, 0});
+    for (int frame = 0; frame < 300; ++frame) {
+        changing.sprite = Sprite::Load("square.svg");
+        Paint();
+        ASSERT_EQ(painter.DrawCalls(), 1);
+        ASSERT_THAT((std::array{At({0, 0}), At({0.75f, 0.75f}), At({0, 4})}), testing::ElementsAre(Red, White, Blue));
+    }
+}
