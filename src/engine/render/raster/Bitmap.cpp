@@ -89,6 +89,16 @@ bool Bitmap::IsOpaque(int border) const {
     return true;
 }
 
+Rect Bitmap::InkBounds() const {
+    Rect ink{size, {0, 0}};
+    for (int y = 0; y < size.y; ++y) {
+        for (int x = 0; x < size.x; ++x) {
+            if (At(x, y).a != 0) ink = ink.With(Rect{{x, y}, {x + 1, y + 1}});
+        }
+    }
+    return ink;
+}
+
 std::vector<Rect> Bitmap::Patches() const {
     std::vector<Rect> patches;
     for (int y = 0; y < size.y; y += PatchTile) {

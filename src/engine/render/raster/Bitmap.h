@@ -18,6 +18,8 @@ struct Bitmap {
 
     // Leaves out a frame of `border` pixels.
     bool IsOpaque(int border) const;
+    // The box around all pixels that show.
+    Rect InkBounds() const;
     // Boxes of pixels that do not overlap, and hold all that shows with a pixel to spare.
     std::vector<Rect> Patches() const;
     // Fills the outermost pixels from their inner neighbours.

@@ -8,11 +8,12 @@
 #include <sstream>
 
 #include "engine/assets/Content.h"
+#include "engine/render/raster/Bitmap.h"
 
 namespace {
 
-// Measured bounds are widened by this, as the measure cuts curves a little short.
-constexpr float BoundsMargin = 1;
+// In pixels. The margin is for tips too fine to show.
+constexpr float MeasuringSide = 256, MeasuringMargin = 0.5f;
 
 using SvgHandle = std::unique_ptr<RsvgHandle, void (*)(gpointer)>;
 
@@ -45,14 +46,16 @@ private:
         return {rsvg_handle_new_from_data(bytes, text.size(), nullptr), g_object_unref};
     }
 
+    // From a small raster, as librsvg's own measure often takes in the file's origin.
     Rect Measure() const {
-        const SvgHandle svg = Open(Rect::Around({0, 0}, sheetSize), sheetSize);
-        const RsvgRectangle viewport{0, 0, sheetSize.x, sheetSize.y};
-        RsvgRectangle ink{};
-        if (svg) rsvg_handle_get_geometry_for_layer(svg.get(), "#sheet", &viewport, &ink, nullptr, nullptr);
-        if (ink.width <= 0 || ink.height <= 0) return {};
-        const Affine fromFile{{1, 0}, {0, -1}, Vec2(-sheetSize.x, sheetSize.y) / 2.0f};
-        return fromFile * Rect{{ink.x, ink.y}, {ink.x + ink.width, ink.y + ink.height}}.Grown(BoundsMargin);
+        const Rect sheet = Rect::Around({0, 0}, sheetSize);
+        const Vec2 pixels = glm::ceil(sheetSize * MeasuringSide / std::max(sheetSize.x, sheetSize.y));
+        const RasterJob job{this, sheet, pixels, 0};
+        const Rect ink = Rasterise({&job, 1}).front().InkBounds();
+        if (ink.IsEmpty()) return {};
+        const Affine toSheet =
+            Affine::Moving({sheet.min.x, sheet.max.y}) * Affine::Scaling(Vec2(1, -1) * sheetSize / pixels);
+        return toSheet * ink.Grown(MeasuringMargin);
     }
 
     std::string markup;
@@ -106,8 +109,6 @@ SvgFile::SvgFile(const std::string& text) : document(std::make_unique<pugi::xml_
     }
     // As a group, the root still hands its attributes down.
     root.set_name("g");
-    root.remove_attribute("id");
-    root.append_attribute("id") = "sheet";
 }
 
 SvgFile::~SvgFile() = default;
