@@ -52,7 +52,7 @@ public:
     void SetUserproperties(const std::string& nameP, const std::string& valP);
 
 private:
-    void OnCreate() override { BecomeInstance(); }
+    void OnCreate() override;
     void OnEnable() override;
     void OnDisable() override;
     void FirebaseManager_OnInitDone();

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "sdk/AnalyticsSdk.h"
+#include "sdk/local/EventFile.h"
+
+class ServicesFile;
+
+// Writes events and user properties to "analytics.jsonl".
+class LocalAnalytics : public AnalyticsSdk, public Entity {
+public:
+    explicit LocalAnalytics(ServicesFile& file);
+
+    void CheckAndFixDependencies(Callback<DependencyStatus> onDone) override;
+    void CreateDefaultApp() override {}
+    void LogEvent(const std::string& name, const Parameters& parameters) override;
+    void SetUserProperty(const std::string& name, const std::string& value) override;
+
+private:
+    void ThrowIfBroken() const;
+
+    float delay;
+    DependencyStatus dependencies;
+    bool throws;
+    EventFile events{"analytics.jsonl"};
+};

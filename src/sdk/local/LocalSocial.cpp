@@ -1,0 +1,19 @@
+#include "sdk/local/LocalSocial.h"
+
+#include "engine/core/Mailbox.h"
+#include "sdk/local/ServicesFile.h"
+
+LocalSocial::LocalSocial(ServicesFile& file)
+    : delay(file.GetSeconds("social.delay")),
+      coverSeconds(file.GetSeconds("social.cover_seconds")),
+      fails(file.Get("social.fails", false)) {}
+
+void LocalSocial::Init(Callback<> onDone, Callback<bool> onGameShown) {
+    Mailbox::Post({this, [this] { isInitialized = !fails; }}, delay);
+    Mailbox::Post(std::move(onDone), delay);
+    if (coverSeconds == 0) return;
+    Mailbox::Post({this, [onGameShown] { onGameShown(false); }}, delay);
+    Mailbox::Post({this, [onGameShown] { onGameShown(true); }}, delay + coverSeconds);
+}
+
+void LocalSocial::ActivateApp() { Log::Info("[Social] App activated"); }

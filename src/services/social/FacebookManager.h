@@ -1,0 +1,10 @@
+#pragma once
+
+#include "engine/core/Component.h"
+
+// Starts the social SDK, and holds game time while that covers the game.
+class FacebookManager : public Component {
+    void OnCreate() override;
+    void InitCallback();
+    void OnGameShown(bool isGameShown);
+};
