@@ -3,7 +3,7 @@
 #include <chrono>
 #include <string>
 
-#include "engine/core/Component.h"
+#include "services/Service.h"
 #include "sdk/ads/AdMediation.h"
 
 class InterstitialAdsLoop;
@@ -14,10 +14,8 @@ enum class TypeAds { Banner = 1, Inters = 2, Rewarded = 4, Mrec = 8, AOA = 16 };
 
 // The facade through which the game asks for advertising. It drives the mediation SDK, paces the full-screen ads and
 // runs the loading overlay. Each topic below has a source file of its own.
-class AdsManager : public Component {
+class AdsManager : public Service<AdsManager> {
 public:
-    static AdsManager& Instance();
-    static bool HasInstance();
     static CallbackList<>& OnShowMREC();
     static CallbackList<bool>& OnNativeAdsClickEnabled();
     static CallbackList<bool>& OnPrepareShowLoopIntersAds();
@@ -108,9 +106,13 @@ private:
     void OnPause(bool isPaused) override;
     void OnSdkInitialized();
     bool Has(TypeAds format) const;
+    void After(float realSeconds, void (AdsManager::*method)());
+    static AdMediation& Mediation();
 
-    void ShowBackfillInterstitial(Callback<> actionDone, const std::string& placement);
+    void OnInterstitialNotReady(Callback<> actionDone, const std::string& placement);
     void ShowNativeInterOrFallBack();
+    void PrepareNextInterstitial();
+    void PrepareNextRewarded();
     void RunCallBackInters();
     void RestartCapping();
     Callback<> ThenRestartCapping(Callback<> first);

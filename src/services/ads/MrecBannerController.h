@@ -1,11 +1,11 @@
 #pragma once
 
-#include "engine/core/Component.h"
+#include "services/Service.h"
 
 // Owns the advertising zone at the bottom of the screen: the small native banner, and an MREC that comes and goes.
-class MrecBannerController : public Component {
+class MrecBannerController : public Service<MrecBannerController> {
 public:
-    static MrecBannerController& I();
+    static MrecBannerController& I() { return Instance(); }
 
     void Describe(Fields& fields) override;
 
@@ -22,9 +22,12 @@ public:
     void CloseMrecBanner();
 
 private:
-    void OnCreate() override;
+    void OnCreate() override { BecomeInstance(); }
+    void OnEnable() override;
     void OnFirstFrame() override;
+    void OnDisable() override;
     Routine IE_Refresh();
+    void Refresh();
     Routine IE_AutoClose();
 
     Ref<Object> _mrecBannerZone, _mrecBannerRect, _canvasRect;

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+#include "sdk/ads/AdNetwork.h"
+#include "services/ads/AdTypeEnum.h"
+
+// What is done alike for the events of every ad of the network. `subject` begins the lines of the log.
+namespace AdmobEvents {
+
+// Logs what happens to the ad and reports its revenue, ahead of the listeners that are added afterwards.
+void Watch(const Entity& owner, NetworkAd& ad, const std::string& subject, AdTypeEnum type);
+void Watch(const Entity& owner, FullScreenAd& ad, const std::string& subject, AdTypeEnum type);
+
+std::string ResponseText(const NetworkAd& ad);
+
+}  // namespace AdmobEvents

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "services/Service.h"
+#include "sdk/ads/AdNetwork.h"
+
+namespace Brenu::GoogleMobileAds {
+
+class GoogleMobileAdsConsentController;
+
+// Holds game time still while consent is gathered, and then starts both ad SDKs.
+class GoogleMobileAdsController : public Service<GoogleMobileAdsController> {
+public:
+    static const std::vector<std::string>& TestDeviceIds();
+
+    void Describe(Fields& fields) override;
+
+    // Lets game time run, and starts the SDKs unless they are started or starting.
+    void InitializeGoogleMobileAds();
+    // Gathers consent, and starts the SDKs whatever comes of it.
+    void InitializeGoogleMobileAdsConsent();
+    void OpenPrivacyOptions();
+    void OpenAdInspector();
+
+private:
+    void OnCreate() override { BecomeInstance(); }
+    void OnFirstFrame() override;
+    void OnInitialized(const std::optional<AdNetwork::AdapterStates>& adapters);
+
+    Ref<GoogleMobileAdsConsentController> _consentController;
+    bool _isDidResumeGame = false;
+    // None before the start and after one that failed, and false while it is under way.
+    std::optional<bool> _isInitialized;
+};
+
+}  // namespace Brenu::GoogleMobileAds
