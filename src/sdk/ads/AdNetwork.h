@@ -35,7 +35,7 @@ struct AdRequest {
     std::map<std::string, std::string> extras;
 };
 
-// What full-screen ads and banner views share. Destroying one releases it, and it raises nothing afterwards.
+// What full-screen ads and banner views share. Destroying one releases it; an ad on the screen still runs its course.
 class NetworkAd {
 public:
     virtual ~NetworkAd() = default;

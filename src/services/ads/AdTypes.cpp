@@ -5,6 +5,7 @@
 #include "services/ads/BannerAdsLoader.h"
 #include "services/ads/InterstitialAdsLoop.h"
 #include "services/ads/LoadingAOA.h"
+#include "services/ads/LoadingDancer.h"
 #include "services/ads/MrecBannerController.h"
 #include "services/ads/admob/AdmobAOAManager.h"
 #include "services/ads/admob/AdmobBannerLoader.h"
@@ -19,7 +20,7 @@
 
 void RegisterAdTypes() {
     using namespace Brenu::GoogleMobileAds;
-    Types::Register<AdsManager, BannerAdsLoader, InterstitialAdsLoop, LoadingAOA, MrecBannerController>();
+    Types::Register<AdsManager, BannerAdsLoader, InterstitialAdsLoop, LoadingAOA, LoadingDancer, MrecBannerController>();
     Types::Register<AdmobAOAManager, AdmobBannerLoader, AdmobManager>();
     Types::Register<ButtonPrivacyOption, ButtonPrivacyOptionChecker, GoogleMobileAdsConsentController,
                     GoogleMobileAdsController>();

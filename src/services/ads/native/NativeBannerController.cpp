@@ -10,8 +10,8 @@
 
 namespace {
 
-// Milliseconds, for the banner to fade in.
-constexpr std::int64_t FadeTime = 300;
+// The Java component's `initialize` takes this number, and the game never varies it.
+constexpr std::int64_t OverlaySetting = 300;
 
 }  // namespace
 
@@ -63,7 +63,7 @@ void NativeBannerController::UpdateNativeBannerSettings() {
     nativeBannerView->Init(RemoteValue(BANNER_NATIVE_AD_UNIT_ID).AsString(),
                            RemoteValue(banner_native_refresh_time).AsLong());
     if (!AdManager) return;
-    AdManager.Call("initialize", {Activity, RemoteValue(banner_native_on_off).AsBool(), FadeTime,
+    AdManager.Call("initialize", {Activity, RemoteValue(banner_native_on_off).AsBool(), OverlaySetting,
                                   RemoteValue(banner_native_time_capping_json).AsString(),
                                   RemoteValue(banner_native_size_json).AsString()});
 }

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "sdk/ads/AdNetwork.h"
+#include "sdk/local/ads/AdSupply.h"
+
+// The ad network, filled with house cards. Its section of the services file is "ad_network".
+class LocalAdNetwork : public AdNetwork, public Entity {
+public:
+    explicit LocalAdNetwork(ServicesFile& file);
+
+    void SetIosAppPauseOnBackground(bool) override {}
+    void SetRaiseEventsOnMainThread(bool) override {}
+    void SetTestDeviceIds(const std::vector<std::string>&) override {}
+    void Initialize(Callback<const std::optional<AdapterStates>&> onComplete) override;
+    // The inspector is a line in the log. It fails before the start.
+    void OpenAdInspector(Callback<const AdError&> onComplete) override;
+
+    void Load(FullScreenFormat format, const std::string& adUnitId, const AdRequest& request,
+              LoadCallback onComplete) override;
+    std::unique_ptr<BannerView> CreateBannerView(const std::string& adUnitId, AdSize size,
+                                                 AdPosition position) override;
+
+private:
+    AdSupply& SupplyOf(FullScreenFormat format);
+
+    SdkStart start;
+    AdSupply interstitials, rewardedAds, appOpenAds, banners;
+    bool isInitialized = false;
+};
