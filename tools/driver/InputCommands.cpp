@@ -1,3 +1,4 @@
+#include "Ads.h"
 #include "Monkey.h"
 #include "Script.h"
 
@@ -23,6 +24,8 @@ void AddInputCommands(Commands& commands) {
     commands["wheel"] = [](Session& session, Arguments& arguments) {
         session.TurnWheel(static_cast<float>(arguments.Number()));
     };
+
+    commands["close-ad"] = [](Session& session, Arguments&) { CloseFullScreenAd(session); };
 
     commands["pause"] = [](Session& session, Arguments&) { session.SetPaused(true); };
     commands["resume"] = [](Session& session, Arguments&) { session.SetPaused(false); };

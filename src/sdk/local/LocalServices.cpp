@@ -9,6 +9,7 @@
 #include "sdk/local/LocalRemoteConfig.h"
 #include "sdk/local/LocalSocial.h"
 #include "sdk/local/ServicesFile.h"
+#include "sdk/local/ads/LocalAds.h"
 #include "sdk/local/java/AndroidClasses.h"
 #include "sdk/local/java/LocalJavaBridge.h"
 #include "sdk/local/store/LocalReview.h"
@@ -36,8 +37,7 @@ void InstallLocalServices(const std::filesystem::path& servicesFile) {
     Sdk::Install<StoreLink, LocalStoreLink>();
     auto& java = Sdk::Install<JavaBridge, LocalJavaBridge>(file);
     RegisterAndroidClasses(java);
-
-    // ads
+    InstallLocalAds(file, java);
 
     file.RejectUnknownKeys();
 }

@@ -20,7 +20,8 @@
 
 void RegisterAdTypes() {
     using namespace Brenu::GoogleMobileAds;
-    Types::Register<AdsManager, BannerAdsLoader, InterstitialAdsLoop, LoadingAOA, LoadingDancer, MrecBannerController>();
+    Types::Register<AdsManager, BannerAdsLoader, InterstitialAdsLoop, LoadingAOA, LoadingDancer,
+                    MrecBannerController>();
     Types::Register<AdmobAOAManager, AdmobBannerLoader, AdmobManager>();
     Types::Register<ButtonPrivacyOption, ButtonPrivacyOptionChecker, GoogleMobileAdsConsentController,
                     GoogleMobileAdsController>();

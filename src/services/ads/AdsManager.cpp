@@ -103,6 +103,7 @@ void AdsManager::SetCountOpenGame(int count) { SaveFile().SetInt(CountOpenGameKe
 
 void AdsManager::ShowMessage(const std::string& msg) {
     const JavaClass toast("android.widget.Toast");
-    const JavaValue made = toast.CallStatic("makeText", {Java::CurrentActivity(), msg, toast.GetStatic("LENGTH_SHORT")});
+    const JavaValue made =
+        toast.CallStatic("makeText", {Java::CurrentActivity(), msg, toast.GetStatic("LENGTH_SHORT")});
     made.As<JavaObject>().Call("show");
 }

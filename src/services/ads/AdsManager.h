@@ -3,8 +3,8 @@
 #include <chrono>
 #include <string>
 
-#include "services/Service.h"
 #include "sdk/ads/AdMediation.h"
+#include "services/Service.h"
 
 class InterstitialAdsLoop;
 class LoadingAOA;

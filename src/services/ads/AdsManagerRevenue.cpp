@@ -47,10 +47,8 @@ void AdsManager::OnAdRevenuePaidEvent(const std::string& /*adUnitId*/, const AdI
     AdRevenueRecord record{impression.networkName, MediationNetwork::ApplovinMax, Currency, impression.revenue};
     auto& texts = record.additionalParameters;
     texts = {
-        {"ad_platform", AdPlatform},
-        {"ad_source", impression.networkName},
-        {"ad_unit_name", impression.adUnitId},
-        {"ad_format", impression.adFormat},
+        {"ad_platform", AdPlatform},           {"ad_source", impression.networkName},
+        {"ad_unit_name", impression.adUnitId}, {"ad_format", impression.adFormat},
         {"placement", impression.placement},
     };
 

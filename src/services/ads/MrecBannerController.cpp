@@ -2,7 +2,6 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/core/Viewport.h"
-#include "engine/ui/PointerEvents.h"
 #include "sdk/Sdk.h"
 #include "services/ads/AdRules.h"
 #include "services/ads/AdsManager.h"
@@ -33,7 +32,6 @@ void MrecBannerController::OnDisable() {
 }
 
 void MrecBannerController::OnFirstFrame() {
-    Ui::UpdateLayout();
     const float unitsPerPixel = _canvasRect->Size().y / Viewport::Area().Height();
     const float height = AdsManager::GetMRecPixelSize().y * unitsPerPixel + ZoneMargin;
     _mrecBannerRect->SetSizeDelta({_mrecBannerRect->SizeDelta().x, height});

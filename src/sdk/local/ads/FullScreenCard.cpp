@@ -36,6 +36,8 @@ void FullScreenCard::Describe(Fields& fields) {
     fields.Optional("imgProgress", imgProgress);
 }
 
+Button& FullScreenCard::CloseButton() const { return *btnClose; }
+
 void FullScreenCard::OnCreate() {
     btnAd->onClick.Add(this, [this] { Mailbox::Post(listeners.onClicked); });
     btnClose->onClick.Add(this, &FullScreenCard::Close);

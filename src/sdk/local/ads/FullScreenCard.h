@@ -23,7 +23,7 @@ public:
 
     // Closing it now would forfeit a reward.
     bool IsCountingDown() const { return countdown.IsRunning(); }
-    Button& CloseButton() const { return *btnClose; }
+    Button& CloseButton() const;
 
 private:
     void OnCreate() override;

@@ -45,7 +45,9 @@ public:
                 RecordImpression(*this, FullScreenMicros);
             }),
             WhileHeld([this] { onClicked.Raise(); }),
-            WhileHeld([onReward] { onReward({1, "Reward"}); }),
+            WhileHeld([onReward] {
+                onReward({1, "Reward"});
+            }),
             WhileHeld([this] { onFullScreenClosed.Raise(); }),
         };
         const bool canOpen = !std::exchange(isUsed, true) && result == AdResult::Fill;

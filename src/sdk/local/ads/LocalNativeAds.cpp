@@ -112,7 +112,9 @@ void LocalNativeFullScreen::Load(const std::string& adUnitId, bool thenShow) {
 }
 
 void LocalNativeFullScreen::Show() {
-    const auto sending = [this](const char* name) { return Callback<>(this, [name] { Send(FullScreenReceiver, name); }); };
+    const auto sending = [this](const char* name) {
+        return Callback<>(this, [name] { Send(FullScreenReceiver, name); });
+    };
     const FullScreenCard::Listeners listeners{sending("showAd"), sending("AdClicked"), nullptr, sending("hideAd")};
     if (std::exchange(loaded, AdResult::NoFill) == AdResult::Fill && FullScreenCard::Open(false, listeners)) return;
     Send(FullScreenReceiver, "AdFailedToShow", {{"message", AdSupply::ShowFailedMessage}});

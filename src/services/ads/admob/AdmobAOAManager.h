@@ -3,9 +3,9 @@
 #include <memory>
 #include <string>
 
-#include "services/Service.h"
 #include "engine/core/Time.h"
 #include "sdk/ads/AdNetwork.h"
+#include "services/Service.h"
 
 // Holds the one app-open ad, and loads the next when it closes. `AdsManager` decides when it shows.
 class AdmobAOAManager : public Service<AdmobAOAManager> {

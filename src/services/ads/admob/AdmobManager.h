@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "services/Service.h"
 #include "sdk/ads/AdNetwork.h"
+#include "services/Service.h"
 #include "services/ads/AdRules.h"
 #include "services/ads/AdTypeEnum.h"
 

@@ -65,7 +65,8 @@ void AdmobManager::OnCollapsibleLoaded() {
 
 Routine AdmobManager::IE_AutoCloseBanner() {
     using enum EnumRemoteVariable;
-    const auto time = _collapsibleLoader->IsCollapsible() ? time_auto_close_collap_banner : time_auto_close_normal_banner;
+    const auto time =
+        _collapsibleLoader->IsCollapsible() ? time_auto_close_collap_banner : time_auto_close_normal_banner;
     co_await RealSeconds(AdRules::RemoteSeconds(time));
     if (!_isCollapsibleShow) co_return;
     _isCollapsibleShow = false;

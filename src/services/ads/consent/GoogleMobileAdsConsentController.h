@@ -1,7 +1,7 @@
 #pragma once
 
-#include "services/Service.h"
 #include "sdk/ads/UserConsent.h"
+#include "services/Service.h"
 
 namespace Brenu::GoogleMobileAds {
 

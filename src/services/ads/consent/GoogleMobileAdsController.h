@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "services/Service.h"
 #include "sdk/ads/AdNetwork.h"
+#include "services/Service.h"
 
 namespace Brenu::GoogleMobileAds {
 
