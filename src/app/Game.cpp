@@ -4,6 +4,8 @@
 #include "library/LibraryTypes.h"
 #include "library/scenes/BootstrapperManager.h"
 #include "sdk/local/LocalServices.h"
+#include "services/Bootstrapper3rd.h"
+#include "services/ServicesTypes.h"
 
 void SetUpGame(const std::filesystem::path& servicesFile) {
     InstallLocalServices(servicesFile);
@@ -11,7 +13,7 @@ void SetUpGame(const std::filesystem::path& servicesFile) {
     RegisterLibraryTypes();
     RegisterFrameworkTypes();
 
-    // services
+    RegisterServicesTypes();
 
     // drawing
 
@@ -23,5 +25,5 @@ void SetUpGame(const std::filesystem::path& servicesFile) {
 void RunStartUpHooks() {
     MyLib::BootstrapperManager::Execute();
 
-    // Services
+    Bootstrapper3rd::Execute();
 }

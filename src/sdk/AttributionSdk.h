@@ -39,6 +39,8 @@ public:
     virtual void Init(const std::string& devKey, const std::string& appId, const Entity& owner,
                       ConversionDataListener& listener) = 0;
     virtual void Start() = 0;
+    // What the service calls this install.
+    virtual std::string DeviceId() const = 0;
     virtual void SendEvent(const std::string& name) = 0;
     virtual void LogAdRevenue(const AdRevenueRecord& record) = 0;
     // A line in the SDK's own log.

@@ -1,6 +1,7 @@
 #include "services/ServicesTypes.h"
 
 #include "engine/assets/Types.h"
+#include "services/ads/AdTypes.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "services/analytics/FirebaseInitialize.h"
 #include "services/attribution/AppsFlyerManager.h"
@@ -24,4 +25,5 @@ void RegisterServicesTypes() {
     Types::Register<NotificationConfig, NotificationHelper, NotificationManager>();
     Types::Register<InAppUpdateManager, PanelNoInternet>();
     Types::Register<Trelk::Rate::RateManager, Trelk::Rate::ButtonScale, PanelRating, InAppReview, TrelkRate>();
+    RegisterAdTypes();
 }

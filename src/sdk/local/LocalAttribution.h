@@ -15,6 +15,7 @@ public:
     void Init(const std::string& devKey, const std::string& appId, const Entity& owner,
               ConversionDataListener& listener) override;
     void Start() override;
+    std::string DeviceId() const override { return "local-device"; }
     void SendEvent(const std::string& name) override;
     void LogAdRevenue(const AdRevenueRecord& record) override;
     void WriteLog(const std::string& method, const std::string& text) override;
