@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "drawing/DrawingTypes.h"
 #include "framework/FrameworkTypes.h"
 #include "library/LibraryTypes.h"
 #include "library/scenes/BootstrapperManager.h"
@@ -15,7 +16,7 @@ void SetUpGame(const std::filesystem::path& servicesFile) {
 
     RegisterServicesTypes();
 
-    // drawing
+    RegisterDrawingTypes();
 
     // screens
 

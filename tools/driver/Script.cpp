@@ -7,6 +7,7 @@ namespace {
 Commands AllCommands() {
     Commands commands;
     AddInputCommands(commands);
+    AddLevelCommands(commands);
     AddCheckCommands(commands);
     AddReportCommands(commands);
     return commands;

@@ -12,6 +12,7 @@
 using Commands = std::map<std::string, std::function<void(Session& session, Arguments& arguments)>>;
 
 void AddInputCommands(Commands& commands);
+void AddLevelCommands(Commands& commands);
 void AddCheckCommands(Commands& commands);
 void AddReportCommands(Commands& commands);
 

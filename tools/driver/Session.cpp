@@ -1,6 +1,8 @@
 #include "Session.h"
 
+#include "ContactSheet.h"
 #include "app/Game.h"
+#include "engine/assets/Types.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Device.h"
 #include "engine/core/Pointer.h"
@@ -29,6 +31,7 @@ void Session::Launch() {
     app.emplace(settings.launch);
     SetOnline(isOnline);
     SetUpGame(settings.servicesFile);
+    Types::Register<ContactSheet>();
     RunStartUpHooks();
     app->OpenScene(settings.scene);
     if (settings.drawsEveryFrame) OpenPainter();

@@ -53,7 +53,6 @@ void AddStroke(Level& level, const PictureFile::Stroke& stroke, const std::strin
 }
 
 void AddArea(Level& level, const PictureFile::Area& area, const std::string& path) {
-    if (area.palette.colors.empty()) throw ContentError(path + ": " + area.id + ": it has no data-palette");
     const AssetRef<Sprite> fill = PictureParts::MakeFillSprite(area);
 
     Object& object = Object::Create(area.id, &level.paint->GetObject());
@@ -77,6 +76,10 @@ void AddArea(Level& level, const PictureFile::Area& area, const std::string& pat
 
 void LoadLevelTemplate(const std::string& path, Object& root) {
     const PictureFile file = PictureFile::Read(path);
+    for (const PictureFile::Area& area : file.areas) {
+        if (area.palette.colors.empty()) throw ContentError(path + ": " + area.id + ": it has no data-palette");
+    }
+
     auto& level = root.Add<Level>();
     root.Add<ViewFitter>();
     PictureParts::AddPressArea(root);

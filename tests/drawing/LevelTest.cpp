@@ -1,0 +1,272 @@
+#include "drawing/LevelFixture.h"
+#include "drawing/draw/PathContent.h"
+#include "drawing/draw/Point.h"
+#include "drawing/level/BlueprintController.h"
+#include "drawing/paint/PaintContent.h"
+#include "drawing/paint/PointColor.h"
+#include "drawing/paint/PolygonControl.h"
+#include "drawing/pen/Pen.h"
+#include "drawing/pen/PenControl.h"
+#include "engine/core/Device.h"
+#include "engine/core/World.h"
+#include "engine/render/SpriteRenderer.h"
+#include "framework/data/DataManager.h"
+#include "framework/data/DataUser.h"
+
+namespace {
+
+// Two strokes, 8.2 and 1 long. A wall of 10 by 10 about the origin, and a small door in front of it.
+constexpr const char* House =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1100 1300" width="1100" height="1300">
+  <g id="areas">
+    <path id="wall" fill="#f00" data-palette="#00f #f00" d="M50 150 h1000 v1000 h-1000 Z"/>
+    <path id="door" fill="#0f0" data-palette="#0f0 #00f #fff" d="M500 950 h100 v200 h-100 Z"/>
+  </g>
+  <g id="bonus"><circle id="shine" data-area="wall" cx="200" cy="300" r="20"/></g>
+  <g id="strokes" stroke="#000" stroke-width="22"><path id="long" d="M140 150 h820"/><path id="short" d="M500 950 h100"/></g>
+  <g id="details"><circle id="knob" data-stroke="short" cx="550" cy="1000" r="9"/></g>
+</svg>)";
+constexpr Color Blue{0, 0, 1, 1};
+
+class LevelTest : public LevelFixture {
+protected:
+    LevelTest() {
+        WriteContent("levels/house.svg", House);
+        Open("levels/house.svg");
+    }
+
+    void DrawAll() {
+        DrawStroke();
+        DrawStroke();
+    }
+
+    // Chooses blue for the wall, and presses on the pen in its middle.
+    void StartOnWall() {
+        DrawAll();
+        ASSERT_TRUE(RunUntil([this] { return bool(host->choose); }));
+        ChooseAndPress();
+    }
+
+    void ChooseAndPress() {
+        host->choose(Blue);
+        RunSeconds(2);
+        Press(OnScreen(PenPlace()));
+    }
+
+    void RubRound(float seconds) {
+        for (float angle = 0; angle < seconds * 2 * Pi; angle += 2 * Pi * FrameSeconds) {
+            MoveTo(OnScreen(Vec2(std::cos(angle), std::sin(angle)) * 3.5f));
+        }
+    }
+
+    void Undo() {
+        level->DisableLevel();
+        level->Undo();
+    }
+
+    Vec2 PenPlace() const { return Vec2(level->draw->pen->tfPencil->Position()); }
+    PaintContent& Wall() const { return *level->paint->paintContents[0]; }
+    std::size_t SegmentCount() const { return level->GetObject().GetAllInChildren<PointColor>().size(); }
+    static bool Shows(const Ref<SpriteRenderer>& sprite) { return sprite->GetObject().IsActiveInTree(); }
+};
+
+}  // namespace
+
+TEST_F(LevelTest, ThePenWalksTheLineWhileHeldAndEachStrokeTakesItsOwnPress) {
+    constexpr int Markers = 2;
+    EXPECT_EQ(level->draw->pathContents[1]->tfContainer->ChildCount(), 4 + Markers);
+    Press(OnScreen({3, -2}));
+    RunSeconds(1);
+    EXPECT_LT(glm::distance(PenPlace(), Vec2(0, 5)), 0.001f);
+    Release();
+    RunSeconds(1);
+    EXPECT_FALSE(Shows(level->blueprint->paths[0]));
+
+    Press(OnScreen({3, -2}));
+    RunSeconds(4);
+    EXPECT_EQ(level->draw->Index(), 1);
+    EXPECT_TRUE(Shows(level->blueprint->paths[0]));
+    EXPECT_TRUE(level->draw->pathContents[1]->lineRenderer2->Segments().empty());
+    EXPECT_FALSE(World::Find("FxEndPoint"));
+
+    level->Clear();
+    EXPECT_TRUE(level->GetObject().GetAllInChildren<Point>().empty());
+}
+
+TEST_F(LevelTest, AnUndoTakesBackOneStrokeHoweverManyPressesItTook) {
+    Undo();
+    Tap(OnScreen({0, 0}));
+    DrawStroke();
+    Tap(OnScreen({0, 0}));
+    Undo();
+    EXPECT_EQ(level->draw->Index(), 1);
+    Undo();
+    Undo();
+    RunSeconds(1);
+    EXPECT_EQ(level->draw->Index(), 0);
+    EXPECT_EQ(Logged("Execute index : 0"), 1);
+    EXPECT_FALSE(Shows(level->blueprint->paths[0]));
+    EXPECT_TRUE(level->draw->pathContents[0]->lineRenderer2->Segments().empty());
+    EXPECT_FALSE(level->draw->pathContents[1]->tfContainer->IsActiveSelf());
+    EXPECT_LT(glm::distance(Vec2(level->draw->pen->GetObject().Position()), Vec2(-4.1f, 5)), 0.001f);
+}
+
+TEST_F(LevelTest, PaintingStartsOnceAndOnlyWhenEveryStrokeIsDrawn) {
+    DrawAll();
+    Undo();
+    Tap(OnScreen({0, 0}));
+    RunSeconds(3);
+    EXPECT_EQ(host->panelCount, 0);
+
+    DrawStroke();
+    Undo();
+    DrawStroke();
+    RunSeconds(3);
+    EXPECT_EQ(host->panelCount, 1);
+}
+
+TEST_F(LevelTest, ALevelHiddenDuringTheFramingStartsPaintingWhenItIsShownAgain) {
+    DrawAll();
+    for (const bool isShown : {false, true, true}) {
+        level->GetObject().SetActive(isShown);
+        level->ChangeState(isShown);
+        RunSeconds(3);
+        EXPECT_EQ(host->panelCount, isShown ? 1 : 0);
+    }
+}
+
+TEST_F(LevelTest, RubbingAndConfirmingEveryAreaWins) {
+    std::vector<int> rumbles;
+    Device::Current().rumble.Add(&owner, [&](int milliseconds) { rumbles.push_back(milliseconds); });
+    StartOnWall();
+    EXPECT_EQ(host->palette.indexCorrect, 1);
+    RunSeconds(1);
+    EXPECT_NEAR(Wall().polygonControl->CountPercent(), 9 * Pi / 98, 0.07f);
+    EXPECT_EQ(SegmentCount(), 0);
+    EXPECT_FALSE(host->confirm);
+
+    RubRound(1);
+    ASSERT_TRUE(host->confirm);
+    const PaintTemplate& look = level->blueprint->paintTemplates[0];
+    EXPECT_FALSE(Shows(look.ListDrawPattern[0]));
+
+    // The finger is still down, as when it was lifted over the button; the pen must go home all the same.
+    std::exchange(host->confirm, nullptr)();
+    RunSeconds(1);
+    const Vec2 home = PenPlace();
+    MoveTo(OnScreen({-4, 4}));
+    EXPECT_EQ(PenPlace(), home);
+    EXPECT_EQ(look.ListSprites[0]->color, Blue);
+    EXPECT_TRUE(Shows(look.ListSprites[0]) && look.ListBonus[0]->IsActiveSelf());
+    Release();
+
+    DataManager::Instance().GetData<DataUser>()->SetVibration(false);
+    ChooseAndPress();
+    RunSeconds(0.1);
+    EXPECT_EQ(wins, 0);
+    host->confirm();
+    EXPECT_EQ(wins, 1);
+    EXPECT_THAT(rumbles, testing::ElementsAre(40, 40, 40));
+}
+
+TEST_F(LevelTest, ThePenKeepsItsDistanceFromTheFingerAndStaysInThePaintBox) {
+    StartOnWall();
+    Release();
+    Press(OnScreen({-4, -2}));
+    MoveTo(OnScreen({4, 0}));
+    RunSeconds(0.2);
+    EXPECT_LT(glm::distance(PenPlace(), Vec2(6, 2)), 0.001f);
+}
+
+TEST_F(LevelTest, SettledPaintIsBakedSoThatSegmentsDoNotPileUp) {
+    StartOnWall();
+    RubRound(10);
+    EXPECT_THAT(SegmentCount(), testing::AllOf(testing::Gt(20), testing::Lt(35)));
+    RunSeconds(2);
+    EXPECT_EQ(SegmentCount(), 0);
+
+    const SpriteRenderer& sheet = *Wall().mask->GetAllInChildren<SpriteRenderer>().at(0);
+    const Texture& texture = *sheet.sprite->GetTexture();
+    const auto alphaAt = [&](Vec2 point) {
+        const glm::ivec2 pixel((point - sheet.Bounds().min) / sheet.Bounds().Size() *
+                               Vec2(texture.Width(), texture.Height()));
+        return texture.Pixels().at(pixel.y * texture.Width() + pixel.x).a;
+    };
+    EXPECT_EQ(sheet.color, Blue);
+    EXPECT_EQ(alphaAt({0, 4.5f}), 255);
+    EXPECT_EQ(alphaAt({4.8f, 4.8f}), 0);
+}
+
+TEST_F(LevelTest, AnUndoOfAnAreaTakesAllItsPaintAndAsksForItsColourAgain) {
+    StartOnWall();
+    RubRound(2);
+    Release();
+    host->confirm();
+    Undo();
+    RunSeconds(2);
+    EXPECT_EQ(host->palette.colors.size(), 2);
+    EXPECT_FALSE(host->confirm);
+    EXPECT_EQ(Wall().mask->ChildCount(), 0);
+    EXPECT_EQ(Wall().polygonControl->CountPercent(), 0);
+    const std::vector<PaintTemplate>& looks = level->blueprint->paintTemplates;
+    EXPECT_EQ(looks[0].ListSprites[0]->color, Color::White());
+    EXPECT_TRUE(Shows(looks[0].ListDrawPattern[0]));
+    EXPECT_FALSE(looks[0].ListBonus[0]->IsActiveSelf() || Shows(looks[1].ListDrawPattern[0]));
+
+    Undo();
+    EXPECT_EQ(level->draw->Index(), 1);
+    EXPECT_FALSE(host->choose || Shows(looks[0].ListDrawPattern[0]));
+}
+
+TEST_F(LevelTest, ANewSkinTakesThePensColourAndAHolderWithoutOneCanBeTinted) {
+    PenControl& holder = *level->draw->pen;
+    holder.tfPencil->Child(0).DestroyNow();
+    holder.SetColorPen(Blue);
+    holder.UpdatePen();
+    RunSeconds(0.1);
+    EXPECT_EQ(holder.tfPencil->Child(0).Require<Renderer>().OwnMaterial().GetColor("_Color"), Blue);
+}
+
+TEST_F(LevelTest, ALevelWithoutAreasIsWonWhenItIsDrawn) {
+    level->paint->paintContents.clear();
+    level->blueprint->paintTemplates.clear();
+    DrawStroke();
+    Undo();
+    DrawAll();
+    RunSeconds(2);
+    EXPECT_EQ(wins, 1);
+}
+
+TEST_F(LevelTest, TheCameraFollowsTheFramingRules) {
+    const Camera& camera = *Camera::Main();
+    const struct {
+        View view;
+        Vec2 center;
+        float size;
+    } cases[] = {
+        {Framing::OfStrokes(camera, {{0, 0}, {2, 6}}, 0, 1), {1, 3}, 5},
+        {Framing::OfStrokes(camera, {{0, 0}, {9, 2}}, 1, 1.5f), {4.5f, 2.5f}, 15},
+        {Framing::OfStrokes(camera, {{0, 0}, {2, 30}}, 0, 2), {1, 15}, 24},
+        {Framing::OfPicture(camera, {1, 1}, 2), {0, 0}, 19},
+        {Framing::OfArea(camera, {{2, 4}, {4, 6}}, {1, 1}, 0), {2, 0.5f}, 11.5f},
+        {Framing::OfArea(camera, {{0, 0}, {2, 2}}, {1, 1}, 2), {1, 0.5f}, 12},
+    };
+    for (const auto& [view, center, size] : cases) {
+        EXPECT_EQ(view.center, center);
+        EXPECT_FLOAT_EQ(view.size, size);
+    }
+
+    Framing::MoveTo({{1, 2}, 24}, 1, nullptr);
+    EXPECT_EQ(Find<Camera>("Capture").orthographicSize, 20);
+    EXPECT_LT(camera.orthographicSize, 20);
+    RunSeconds(1.1);
+    EXPECT_EQ(camera.orthographicSize, 20);
+    EXPECT_EQ(camera.GetObject().Position(), Vec3(1, 2, -10));
+}
+
+TEST(Pen, LeansTheWayThatItMostlyMoves) {
+    using enum Pen::DirectionState;
+    const std::pair<Vec3, Pen::DirectionState> cases[] = {
+        {{1, 1, 0}, Up}, {{1, -1, 0}, Down}, {{2, 1, 0}, Right}, {{-2, 1, 0}, Left}, {{0, 0, 3}, Idle}};
+    for (const auto& [move, state] : cases) EXPECT_EQ(Pen::UpdateState(Vec3(5), Vec3(5) + move), state);
+}

@@ -1,0 +1,131 @@
+#include "Solver.h"
+
+#include "Ads.h"
+#include "Session.h"
+#include "Targets.h"
+#include "drawing/draw/DrawController.h"
+#include "drawing/level/Level.h"
+#include "drawing/paint/PaintContent.h"
+#include "drawing/paint/PaintController.h"
+#include "drawing/paint/PolygonControl.h"
+#include "drawing/pen/PenControl.h"
+#include "engine/core/Pointer.h"
+#include "engine/core/Random.h"
+#include "engine/core/Time.h"
+#include "engine/core/Viewport.h"
+#include "engine/core/World.h"
+#include "engine/geometry/PolygonCollider.h"
+#include "engine/render/Camera.h"
+#include "engine/ui/Ui.h"
+
+namespace {
+
+constexpr const char* ConfirmButton = "ScreenInGame.btnConfirmPaint";
+// A child's pace, in reference units a frame.
+constexpr float RubSpeed = 16;
+// The longest that the pen and the camera take to come to rest.
+constexpr double SettleSeconds = 1.5;
+
+bool IsPictureFree() { return Ui::Raycast(Viewport::Area().Center()).empty(); }
+
+bool IsConfirmShown() { return Ref(Target(ConfirmButton).Find())->IsActiveSelf(); }
+
+void CloseObstacles(Session& session) {
+    if (IsPictureFree() || CloseFullScreenAd(session)) return;
+    const Object* tutorial = Target("PopupPaintTUT").Find();
+    for (const Object* control : LiveControls()) {
+        if (tutorial && control->IsInside(*tutorial)) return session.Tap(ScreenPlace(*control));
+    }
+}
+
+const std::vector<Ref<PolygonCollider>>& CurrentPieces(const PaintController& paint) {
+    if (paint.IsBlocked()) throw std::runtime_error("no colour has been chosen");
+    return paint.paintContents.at(paint.Index())->polygonControl->Pieces();
+}
+
+Vec2 NearestUncovered(const PaintController& paint) {
+    const Vec2 pen(paint.pen->GetObject().Position());
+    std::vector<Vec2> places;
+    for (const Ref<PolygonCollider>& piece : CurrentPieces(paint)) {
+        if (piece->GetObject().IsActiveSelf()) places.push_back(piece->Bounds().Center());
+    }
+    return places.empty() ? pen : std::ranges::min(places, {}, [pen](Vec2 place) { return glm::distance(place, pen); });
+}
+
+}  // namespace
+
+Solver::Solver(Session& session) : session(session) {
+    Await("a level", [] { return World::FindFirst<Level>() && IsPictureFree(); });
+    session.RunFrames();
+    level = World::FindFirst<Level>();
+}
+
+void Solver::Await(const std::string& what, const std::function<bool()>& condition) {
+    session.RunUntil(what, [&] {
+        CloseObstacles(session);
+        return condition();
+    });
+}
+
+void Solver::Tap(const std::string& target) {
+    const Target wanted(target);
+    Await(target, [&] { return wanted.Find() && IsReachable(*wanted.Find()); });
+    session.Tap(wanted.AwaitReachable(session));
+}
+
+void Solver::Trace() {
+    const int stroke = level->draw->Index();
+    Await("the picture", IsPictureFree);
+    session.Press(Viewport::Area().Center());
+    session.RunUntil("the end of a stroke", [&] { return level->draw->Index() != stroke; });
+    session.Release();
+}
+
+void Solver::DrawAll() {
+    while (!level->draw->IsAllDrawn()) Trace();
+    const Target swatch("ItemColor.btnColor");
+    Await("the colours", [&] { return !level->paint->IsBlocked() || (swatch.Find() && IsReachable(*swatch.Find())); });
+}
+
+// The pen keeps the distance that it has from the finger at the press.
+void Solver::PressOnPen() {
+    session.RunSeconds(SettleSeconds);
+    Await("the picture", IsPictureFree);
+    session.Press(ScreenPlace(level->paint->pen->GetObject()));
+}
+
+void Solver::RubTo(Vec2 worldPoint) {
+    const Vec2 place = Camera::Main()->WorldToScreen() * worldPoint;
+    const float frames = glm::distance(place, Pointer::Position()) / (RubSpeed * Viewport::Scale());
+    session.MoveTo(place, RoundToInt(frames) + 1);
+}
+
+void Solver::Rub() {
+    PressOnPen();
+    session.RunUntil("the area to be covered", [this] {
+        RubTo(NearestUncovered(*level->paint));
+        return IsConfirmShown();
+    });
+    session.Release();
+}
+
+void Solver::Scribble(double seconds) {
+    const std::vector<Ref<PolygonCollider>> pieces = CurrentPieces(*level->paint);
+    RandomStream random(session.Seed());
+    PressOnPen();
+    for (const double end = Time::Now(Clock::Real) + seconds; Time::Now(Clock::Real) < end;) {
+        RubTo(pieces[random.Next() % pieces.size()]->Bounds().Center());
+    }
+    session.Release();
+}
+
+void Solver::PaintAll() {
+    const PaintController& paint = *level->paint;
+    for (int area = paint.Index(); area < level->CountColorStep(); ++area) {
+        if (paint.IsBlocked()) Tap(fmt::format("ItemColor[{}].btnColor", paint.levelColor[area].indexCorrect));
+        Rub();
+        Tap(ConfirmButton);
+        // The last area's swatches are still on their way out.
+        session.RunSeconds(area + 1 < level->CountColorStep() ? SettleSeconds : 0);
+    }
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "engine/core/Math.h"
+#include "engine/core/Ref.h"
+
+class Level;
+class Session;
+
+// Plays the open level through the pointer. It looks at the level only to know where to go.
+class Solver {
+public:
+    // Waits for a level to open.
+    explicit Solver(Session& session);
+
+    // The next stroke.
+    void Trace();
+    // Every stroke that is left, and on to the choice of a colour.
+    void DrawAll();
+    // Rubs the area whose colour has been chosen until it can be confirmed.
+    void Rub();
+    // Rubs all over that area for so long, and lifts the finger only then.
+    void Scribble(double seconds);
+    // With the right colours, up to the win.
+    void PaintAll();
+
+private:
+    // Closes the ads and the tutorial that come up meanwhile.
+    void Await(const std::string& what, const std::function<bool()>& condition);
+    void Tap(const std::string& target);
+    void PressOnPen();
+    void RubTo(Vec2 worldPoint);
+
+    Session& session;
+    Ref<Level> level;
+};
