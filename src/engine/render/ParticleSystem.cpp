@@ -94,7 +94,7 @@ void ParticleSystem::Emit(float seconds) {
     roundTime += seconds;
     if (roundTime < 0) return;
     if (!std::exchange(hasRoundBegun, true)) BeginRound();
-    for (owed += rate * seconds; owed >= 1; --owed) Spawn(random.Value());
+    for (owed += rate * seconds; owed >= 1; --owed) SpawnAtRandom();
     if (roundTime < duration) return;
     roundTime -= duration;
     hasRoundBegun = false;
@@ -106,24 +106,29 @@ void ParticleSystem::BeginRound() {
     for (int i = 0; i < burst; ++i) {
         if (rings > 0) {
             const float reach = 1 - static_cast<float>(i % rings) / static_cast<float>(rings + 1);
-            Spawn(static_cast<float>(i) / static_cast<float>(burst), reach);
+            Spawn(i % rings % sprites.size(), static_cast<float>(i) / static_cast<float>(burst), reach);
         } else {
-            Spawn(random.Value());
+            SpawnAtRandom();
         }
     }
 }
 
-void ParticleSystem::Spawn(float fan, float reach) {
+void ParticleSystem::SpawnAtRandom() {
+    const std::size_t sprite = PickIndex(sprites.size());
+    Spawn(sprite, random.Value(), 1);
+}
+
+void ParticleSystem::Spawn(std::size_t sprite, float fan, float reach) {
     const Vec2 direction = Affine::Turning(angle + (fan - 0.5f) * spread).x;
     particles.push_back({.position = roundPlace + PickInBox(box),
                          .velocity = direction * Pick(speed) * reach,
                          .age = 0,
                          .lifetime = Pick(lifetime),
-                         .size = Pick(size) * std::sqrt(reach),
+                         .size = Pick(size),
                          .degrees = Pick(rotation),
                          .spin = Pick(spin),
                          .phase = random.Value(),
-                         .sprite = PickIndex(sprites.size()),
+                         .sprite = sprite,
                          .color = colors.empty() ? startColor : startColor * colors[PickIndex(colors.size())]});
 }
 

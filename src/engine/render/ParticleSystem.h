@@ -38,8 +38,9 @@ private:
     void Restart();
     void Emit(float seconds);
     void BeginRound();
-    // `fan` goes from 0 to 1 across the spread; `reach` multiplies the speed and, less so, the size.
-    void Spawn(float fan, float reach = 1);
+    // `fan` goes from 0 to 1 across the spread; `reach` multiplies the speed.
+    void Spawn(std::size_t sprite, float fan, float reach);
+    void SpawnAtRandom();
     void Move(Particle& particle, float seconds) const;
     Affine Placement(const Particle& particle) const;
     float Pick(Range range) { return random.Range(range.x, range.y); }
@@ -53,7 +54,7 @@ private:
     // A round lasts `duration` seconds. It throws `burst` particles as it begins, and then `rate` a second.
     int burst = 0;
     float rate = 0, duration = 1;
-    // With rings, the burst is spaced evenly in so many, the inner ones slower and smaller.
+    // With rings, the burst is spaced evenly in so many, from the outside in; they take the sprites in turn.
     int rings = 0;
     // Before the first round.
     float delay = 0;
