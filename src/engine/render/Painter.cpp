@@ -53,7 +53,7 @@ void Painter::Parts::MakeBatches() {
     }
     rasters.MakeMissing();
     batches.Clear();
-    for (const auto& [item, raster] : shown) batches.Add(list, *item, *raster, item != cover);
+    for (const auto& [item, raster] : shown) batches.Add(list, *item, *raster, item == cover);
 }
 
 Painter::Painter() : parts(std::make_unique<Parts>()) {}

@@ -75,6 +75,15 @@ void WriteQuad(const DrawItem& item, const Raster& raster, std::vector<Vertex>& 
     for (const Rect& patch : raster.patches) writer.WritePatch(patch);
 }
 
+// Whether each pixel of an upright quad's raster falls on one of the screen.
+bool LiesOnPixels(const DrawItem& item, const Raster& raster) {
+    constexpr float Tolerance = 0.1f;
+    const Vec2 corner = item.quad.toScreen * item.quad.rect.min;
+    return !item.quad.IsSliced() && item.quad.part.min == Vec2(0) &&
+           glm::distance(item.pictureSize, Vec2(raster.wholeSize)) < Tolerance &&
+           glm::distance(corner, glm::round(corner)) < Tolerance;
+}
+
 bool Overlaps(const Batches::Batch& batch, const Rect& box) {
     return batch.box.Overlaps(box) &&
            std::ranges::any_of(batch.boxes, [&box](const Rect& other) { return other.Overlaps(box); });
@@ -82,8 +91,9 @@ bool Overlaps(const Batches::Batch& batch, const Rect& box) {
 
 }  // namespace
 
-void Batches::Add(const DrawList& list, const DrawItem& item, const Raster& raster, bool blends) {
-    Batch& batch = BatchFor({raster.texture.get(), item.clip, item.mask, blends}, item.box);
+void Batches::Add(const DrawList& list, const DrawItem& item, const Raster& raster, bool isCover) {
+    const bool interpolates = !isCover || !LiesOnPixels(item, raster);
+    Batch& batch = BatchFor({raster.texture.get(), item.clip, item.mask, !isCover, interpolates}, item.box);
     batch.box = batch.boxes.empty() ? item.box : batch.box.With(item.box);
     batch.boxes.push_back(item.box);
     if (item.IsQuad()) return WriteQuad(item, raster, batch.vertices);

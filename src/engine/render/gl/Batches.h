@@ -9,6 +9,8 @@ struct DrawState {
     Rect clip;
     MaskUse mask;
     bool blends = true;
+    // Without this it takes the nearest pixel, which is quicker in software.
+    bool interpolates = true;
 
     bool operator==(const DrawState&) const = default;
 };
@@ -25,7 +27,8 @@ public:
     };
 
     void Clear() { count = 0; }
-    void Add(const DrawList& list, const DrawItem& item, const Raster& raster, bool blends);
+    // A cover is an opaque, upright quad over the whole area.
+    void Add(const DrawList& list, const DrawItem& item, const Raster& raster, bool isCover);
     std::span<const Batch> All() const { return {batches.data(), count}; }
 
 private:

@@ -88,12 +88,18 @@ Pipeline::Pipeline() : colorProgram(MakeProgram(ColorShader)) {
     SetAttribute(0, 2, GL_FLOAT, offsetof(Vertex, position));
     SetAttribute(1, 2, GL_FLOAT, offsetof(Vertex, uv));
     SetAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+    glGenSamplers(1, &nearestSampler);
+    glSamplerParameteri(nearestSampler, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    glSamplerParameteri(nearestSampler, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    glSamplerParameteri(nearestSampler, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    glSamplerParameteri(nearestSampler, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDisable(GL_DITHER);
 }
 
 Pipeline::~Pipeline() {
     glDeleteBuffers(1, &buffer);
+    glDeleteSamplers(1, &nearestSampler);
     glDeleteProgram(colorProgram);
     glDeleteProgram(maskProgram);
 }
@@ -144,6 +150,7 @@ void Pipeline::Apply(const DrawState& state, Pixel2 windowSize) {
     glUseProgram(state.mask.isShape ? maskProgram : colorProgram);
     if (state.mask.isShape) glUniform1f(glGetUniformLocation(maskProgram, "cutoff"), state.mask.alphaCutoff);
     state.texture->Bind();
+    glBindSampler(0, state.interpolates ? 0 : nearestSampler);
     SetEnabled(GL_BLEND, state.blends);
     SetClip(state.clip, windowSize);
     SetMask(state.mask);
