@@ -1,0 +1,38 @@
+#include "services/offline/PanelNoInternet.h"
+
+#include "engine/core/Device.h"
+#include "services/ads/AdsManager.h"
+#include "support/ServicesTest.h"
+
+namespace {
+
+class PanelNoInternetTest : public ServicesTest {
+protected:
+    bool ShowsAt(Reachability reachability) {
+        Device::Current().reachability = reachability;
+        RunFrames();
+        return Find<PanelNoInternet>("PanelNoInternet").IsShow();
+    }
+};
+
+}  // namespace
+
+TEST_F(PanelNoInternetTest, StopsTimeAndNativeClicksWhileOfflineWhereThatIsAskedFor) {
+    Launch();
+    EXPECT_FALSE(ShowsAt(Reachability::NotReachable));
+
+    Launch(R"({"remote_config": {"offline_play_on_off": true}})");
+    std::vector<bool> clicks;
+    AdsManager::OnNativeAdsClickEnabled().Add(&owner, [&clicks](bool isEnabled) { clicks.push_back(isEnabled); });
+    Time::SetScale(0.5f);
+    EXPECT_TRUE(ShowsAt(Reachability::NotReachable));
+    EXPECT_EQ(Time::Scale(), 0);
+
+    Tap(Middle("Confirm"));
+    EXPECT_EQ(Logged("There is no Java on this platform"), 1);
+    EXPECT_TRUE(ShowsAt(Reachability::NotReachable));
+
+    EXPECT_FALSE(ShowsAt(Reachability::CarrierNetwork));
+    EXPECT_EQ(Time::Scale(), 1);
+    EXPECT_THAT(clicks, testing::ElementsAre(false, true));
+}

@@ -1,0 +1,56 @@
+#include "services/remote/RemoteConfigControl.h"
+
+#include "engine/storage/Storage.h"
+#include "support/ServicesTest.h"
+
+using enum EnumRemoteVariable;
+
+using RemoteConfigControlTest = ServicesTest;
+
+TEST_F(RemoteConfigControlTest, EveryVariableHasADefaultAndNoSwitchIsOn) {
+    Launch();
+    for (int i = 0; i <= static_cast<int>(native_inter_frequency_capping); ++i) {
+        const auto variable = static_cast<EnumRemoteVariable>(i);
+        EXPECT_FALSE(RemoteValue(variable).IsNull() || RemoteValue(variable) == true) << EnumName(variable);
+    }
+}
+
+TEST_F(RemoteConfigControlTest, TheCacheAnswersUntilTheNextFetchEnds) {
+    Launch(R"({"remote_config": {"level_show_rate": 9, "level_id_order": [2, 1], "rating_filter_on_off": true}})");
+    Launch(R"({"remote_config": {"level_show_rate": 5}, "fetch": {"delay": 2}})");
+    EXPECT_EQ(RemoteValue(level_show_rate).AsLong(), 9);
+    EXPECT_EQ(RemoteValue(level_id_order).AsString(), "[2,1]");
+    EXPECT_TRUE(RemoteValue(rating_filter_on_off).AsBool());
+    EXPECT_FALSE(RemoteConfigControl::IsFetchDone());
+
+    std::vector<std::int64_t> heard;
+    RemoteConfigControl::OnFetchDone().Add(&owner, [&heard] { heard.push_back(RemoteValue(level_show_rate).AsLong()); });
+    RunSeconds(5);
+    EXPECT_THAT(heard, testing::ElementsAre(5));
+    EXPECT_TRUE(RemoteConfigControl::IsFetchDone());
+    EXPECT_FALSE(RemoteValue(rating_filter_on_off).AsBool());
+}
+
+TEST_F(RemoteConfigControlTest, AFetchThatDoesNotSucceedIsLoggedAndSavesNothing) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"error", "Fetch failed for unknown reason"},
+        {"throttled", "Fetch throttled until 2027-03-10T15:37:00"},
+        {"pending", "Latest Fetch call still pending."},
+        {"canceled", "Fetch canceled."},
+    };
+    for (const auto& [result, line] : cases) {
+        Launch(fmt::format(R"({{"remote_config": {{"level_show_rate": 9}}, "fetch": {{"result": "{}"}}}})", result));
+        EXPECT_EQ(Logged(line), 1) << result;
+        EXPECT_FALSE(RemoteConfigControl::IsFetchDone() || SaveFile().HasKey("RemoteVariable_level_show_rate"));
+    }
+}
+
+TEST_F(RemoteConfigControlTest, AValueOfTheWrongTypeCostsNoSavedOne) {
+    Launch(R"({"remote_config": {"level_show_rate": 9, "rating_filter_on_off": true, "OPEN_AD_UNIT_ID": "unit"}})");
+    Launch(R"({"remote_config": {"level_show_rate": 1e30, "rating_filter_on_off": "no", "OPEN_AD_UNIT_ID": null,
+                                 "native_inter_frequency_capping": 4}})");
+    EXPECT_EQ(SaveFile().GetLong("RemoteVariable_level_show_rate"), 9);
+    EXPECT_TRUE(SaveFile().GetBool("RemoteVariable_rating_filter_on_off"));
+    EXPECT_EQ(SaveFile().GetString("RemoteVariable_OPEN_AD_UNIT_ID"), "unit");
+    EXPECT_EQ(SaveFile().GetLong("RemoteVariable_native_inter_frequency_capping"), 4);
+}
