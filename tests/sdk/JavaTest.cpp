@@ -1,8 +1,7 @@
-#include "sdk/Java.h"
-
 #include "engine/core/Device.h"
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
+#include "sdk/Java.h"
 #include "support/AppTest.h"
 
 using testing::ElementsAre;
@@ -46,7 +45,10 @@ TEST_F(JavaTest, AToastReplacesTheLastAndLeavesInRealTime) {
     Time::SetScale(0);
     for (const char* text : {"first", "second"}) {
         const JavaObject words = JavaClass("java.lang.String").New({text});
-        JavaClass("android.widget.Toast").CallStatic("makeText", {JavaObject(), words, 0}).As<JavaObject>().Call("show");
+        JavaClass("android.widget.Toast")
+            .CallStatic("makeText", {JavaObject(), words, 0})
+            .As<JavaObject>()
+            .Call("show");
     }
     RunSeconds(1);
     EXPECT_EQ(Find<Text>("Toast").GetText(), "second");

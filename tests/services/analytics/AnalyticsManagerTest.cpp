@@ -1,6 +1,5 @@
-#include "services/analytics/AnalyticsManager.h"
-
 #include "framework/catalogues/SkinAsset.h"
+#include "services/analytics/AnalyticsManager.h"
 #include "support/ServicesTest.h"
 
 using testing::ElementsAre;

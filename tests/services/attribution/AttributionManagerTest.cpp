@@ -1,7 +1,6 @@
-#include "services/attribution/AttributionManager.h"
-
 #include "engine/storage/Storage.h"
 #include "services/attribution/AppsFlyerManager.h"
+#include "services/attribution/AttributionManager.h"
 #include "support/ServicesTest.h"
 
 namespace {

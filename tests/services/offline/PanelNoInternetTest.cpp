@@ -1,7 +1,6 @@
-#include "services/offline/PanelNoInternet.h"
-
 #include "engine/core/Device.h"
 #include "services/ads/AdsManager.h"
+#include "services/offline/PanelNoInternet.h"
 #include "support/ServicesTest.h"
 
 namespace {

@@ -1,8 +1,7 @@
-#include "services/rating/PanelRating.h"
-
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "services/rating/PanelRating.h"
 #include "support/ServicesTest.h"
 
 namespace {
@@ -19,7 +18,8 @@ protected:
             "_step1": "Stars", "_step2": "Thanks", "_btnArray": ["A", "B", "C", "D", "E"],
             "_goldStar": "art/ui/star-full.svg", "_silverStar": "art/ui/star-empty.svg", "_btnRate": "Rate",
             "_btnLater": "Later", "_btnNever": "Never", "_btnNoThanks": "Never", "_btnGiveFeedback": "Never"}},
-            "children": [)" + children + "]}")
+            "children": [)" +
+                      children + "]}")
                     .Require<PanelRating>();
     }
 

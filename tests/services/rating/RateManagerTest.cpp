@@ -1,7 +1,6 @@
-#include "services/rating/RateManager.h"
-
 #include "engine/core/World.h"
 #include "services/attribution/AttributionManager.h"
+#include "services/rating/RateManager.h"
 #include "services/rating/TrelkRate.h"
 #include "support/ServicesTest.h"
 

@@ -1,6 +1,5 @@
-#include "services/remote/RemoteConfigControl.h"
-
 #include "engine/storage/Storage.h"
+#include "services/remote/RemoteConfigControl.h"
 #include "support/ServicesTest.h"
 
 using enum EnumRemoteVariable;
@@ -24,7 +23,8 @@ TEST_F(RemoteConfigControlTest, TheCacheAnswersUntilTheNextFetchEnds) {
     EXPECT_FALSE(RemoteConfigControl::IsFetchDone());
 
     std::vector<std::int64_t> heard;
-    RemoteConfigControl::OnFetchDone().Add(&owner, [&heard] { heard.push_back(RemoteValue(level_show_rate).AsLong()); });
+    RemoteConfigControl::OnFetchDone().Add(&owner,
+                                           [&heard] { heard.push_back(RemoteValue(level_show_rate).AsLong()); });
     RunSeconds(5);
     EXPECT_THAT(heard, testing::ElementsAre(5));
     EXPECT_TRUE(RemoteConfigControl::IsFetchDone());

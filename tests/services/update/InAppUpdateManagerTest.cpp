@@ -1,6 +1,5 @@
-#include "services/update/InAppUpdateManager.h"
-
 #include "engine/core/Device.h"
+#include "services/update/InAppUpdateManager.h"
 #include "support/ServicesTest.h"
 
 namespace {
