@@ -1,6 +1,7 @@
 #include "engine/core/Viewport.h"
 #include "engine/host/Window.h"
 #include "engine/render/Camera.h"
+#include "engine/render/FastLineRenderer.h"
 #include "engine/render/Painter.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
@@ -109,6 +110,24 @@ TEST_F(PainterTest, AnOverlayRepeatsInTheWorldInsideItsShape) {
         EXPECT_THAT((std::array{At({-1.5f, 0}), At({-0.5f, 0}), At({0.5f, 0}), At({-1.7f, 1.7f})}),
                     testing::ElementsAre(Blue, White, Blue, White));
     }
+}
+
+TEST_F(PainterTest, AGrowingLineShowsOnceAppliedAndKeepsItsCurve) {
+    auto& line = Object::Create("Line").Add<FastLineRenderer>();
+    line.color = Red.ToColor();
+    const auto onArc = [](float degrees) { return Vec3(Affine::Turning(degrees).x * 4.0f, 0); };
+    for (float degrees = 0; degrees < 270; ++degrees) line.Append({onArc(degrees), onArc(degrees + 1), 0.15f});
+    Paint();
+    EXPECT_THAT(shot.pixels, testing::Each(White));
+
+    line.Apply();
+    Paint();
+    for (float degrees = 0; degrees <= 270; degrees += 5) EXPECT_EQ(At(onArc(degrees)), Red) << degrees;
+    EXPECT_EQ(At(onArc(280)), White);
+
+    line.Reset();
+    Paint();
+    EXPECT_THAT(shot.pixels, testing::Each(White));
 }
 
 TEST_F(PainterTest, AChangedBlockOfATextureShows) {
