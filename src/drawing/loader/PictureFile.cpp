@@ -12,8 +12,8 @@
 namespace {
 
 constexpr float WorldUnitsPerArtUnit = 1 / Sprite::ArtUnitsPerWorldUnit;
-// What is narrower than twice this lies wholly under the strokes along its sides.
-constexpr float SliverRadius = 0.06f;
+// Less than this would lie wholly under the strokes around it.
+constexpr float SmallestArea = 0.1f;
 
 Color ReadColor(const std::string& text) {
     const std::optional<Color> color = Color::Parse(text);
@@ -60,8 +60,8 @@ void HideCoveredParts(std::vector<PictureFile::Area>& areas) {
         for (auto later = area + 1; later != areas.end(); ++later) {
             area->visible = Polygons::Subtract(area->visible, later->visible);
         }
-        area->paintable = Polygons::Offset(area->visible, -SliverRadius);
-        if (area->paintable.empty()) throw ContentError(area->id + ": nothing of it is left to paint");
+        if (Polygons::Area(area->visible) < SmallestArea)
+            throw ContentError(area->id + ": nothing of it is left to paint");
     }
 }
 

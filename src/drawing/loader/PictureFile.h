@@ -13,8 +13,6 @@ struct PictureFile {
         std::string id;
         // Without what later areas hide.
         Region visible;
-        // The same without the rim and the slivers that lie under strokes: what a child must cover.
-        Region paintable;
         Color color;
         // It has no colours where the file gives none.
         ColorContent palette;

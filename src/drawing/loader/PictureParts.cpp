@@ -70,7 +70,7 @@ Object& AddMask(Object& parent, const PictureFile::Area& area, AssetRef<Sprite> 
 PolygonControl& AddCoverage(Object& object, const PictureFile::Area& area) {
     auto& control = object.Add<PolygonControl>();
     control.parentPolygonCollider = object.Add<PolygonCollider>();
-    control.parentPolygonCollider->paths = area.paintable;
+    control.parentPolygonCollider->paths = area.visible;
     return control;
 }
 

@@ -8,6 +8,13 @@ namespace {
 constexpr int PiecesPerArea = 80;
 constexpr float CoverRadius = 3;
 constexpr Vec2 PenStartOffset{-0.11f, 0.276f};
+// This much of an area's edge lies under a stroke, and so does any sliver twice as wide.
+constexpr float HiddenRim = 0.06f;
+
+std::vector<Polyline> ConvexShapes(const Region& outline) {
+    const Region seen = Polygons::Offset(outline, -HiddenRim);
+    return Polygons::SplitConvex(seen.empty() ? outline : seen, PiecesPerArea);
+}
 
 }  // namespace
 
@@ -17,7 +24,7 @@ void PolygonControl::GenCollider() {
     polygonColliders.clear();
     polygonContainer = Object::Create("PolygonContainer", &GetObject());
     polygonContainer->SetLocalPosition(-GetObject().Position());
-    for (Polyline& shape : Polygons::SplitConvex(parentPolygonCollider->WorldPaths(), PiecesPerArea)) {
+    for (Polyline& shape : ConvexShapes(parentPolygonCollider->WorldPaths())) {
         Object& piece = Object::Create(fmt::format("Collider {}", polygonColliders.size()), polygonContainer.Get());
         polygonColliders.emplace_back(piece.Add<PolygonCollider>())->paths = {std::move(shape)};
     }

@@ -140,7 +140,7 @@ private:
     double meanArea;
 };
 
-// A side of an outline that is not level, from its lower end.
+// A side of an outline, from its lower end.
 struct Edge {
     Vec2 low, high;
     // The edge to its right, with which it has bounded the region from the height `since` on.
@@ -155,7 +155,7 @@ std::vector<Edge> EdgesFromBottom(const Region& region) {
     for (const Polyline& outline : region) {
         for (std::size_t i = 0; i < outline.size(); ++i) {
             const Vec2 a = outline[i], b = outline[(i + 1) % outline.size()];
-            if (a.y != b.y) edges.push_back(a.y < b.y ? Edge{a, b} : Edge{b, a});
+            edges.push_back(a.y < b.y ? Edge{a, b} : Edge{b, a});
         }
     }
     std::ranges::sort(edges, {}, [](const Edge& edge) { return edge.low.y; });
@@ -182,8 +182,10 @@ void PairUp(Edge& left, const Edge* right, float y, std::vector<Vec2>& triangles
     left.since = y;
 }
 
-bool LiesAcross(Vec2 start, Vec2 end, Vec2 a, Vec2 b) {
-    return Cross(end - start, a - start) * Cross(end - start, b - start) < 0;
+// Whether its ends are on the two sides of the line through the other.
+bool LiesAcross(const Edge& edge, const Edge& other) {
+    const Vec2 along = other.high - other.low;
+    return Cross(along, edge.low - other.low) * Cross(along, edge.high - other.low) < 0;
 }
 
 }  // namespace
@@ -241,10 +243,10 @@ Vec2 ClosestPoint(const Region& region, Vec2 point) {
 }
 
 bool CrossesItself(const Polyline& outline) {
-    for (std::size_t i = 0; i < outline.size(); ++i) {
-        for (std::size_t j = i + 2; j < outline.size(); ++j) {
-            const Vec2 a = outline[i], b = outline[i + 1], c = outline[j], d = outline[(j + 1) % outline.size()];
-            if (LiesAcross(a, b, c, d) && LiesAcross(c, d, a, b)) return true;
+    const std::vector<Edge> edges = EdgesFromBottom({outline});
+    for (auto a = edges.begin(); a != edges.end(); ++a) {
+        for (auto b = a + 1; b != edges.end() && b->low.y <= a->high.y; ++b) {
+            if (LiesAcross(*a, *b) && LiesAcross(*b, *a)) return true;
         }
     }
     return false;
@@ -255,6 +257,7 @@ Region Filled(const std::vector<Polyline>& outlines, FillRule rule) {
 }
 
 Region Subtract(const Region& region, const Region& removed) {
+    if (!Bounds(region).Overlaps(Bounds(removed))) return region;
     Clip::Paths rest;
     Combine(rest, Clip::ctDifference, ToPaths(region), ToPaths(removed));
     return ToRegion(rest);
@@ -272,6 +275,7 @@ Region Offset(const Region& region, float distance) {
 // Sweeps upwards. Between the heights of two corners, the edges pair up from the left around what is inside.
 std::vector<Vec2> Triangulate(const Region& region) {
     std::vector<Edge> edges = EdgesFromBottom(region);
+    std::erase_if(edges, [](const Edge& edge) { return edge.low.y == edge.high.y; });
     const std::vector<float> heights = SortedHeights(edges);
     std::vector<Vec2> triangles;
     std::vector<Edge*> open;
