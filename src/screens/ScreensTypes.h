@@ -1,0 +1,4 @@
+#pragma once
+
+// Lets content name the components of this folder.
+void RegisterScreensTypes();

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "framework/MonoSingleton.h"
+#include "framework/data/LevelContainer.h"
+
+// Runs the drawing mode's sequence of levels: the theme being played, its progress, and the moves between levels.
+class GameController : public MonoSingleton<GameController> {
+public:
+    // How long the loading overlay's bar fills between two levels.
+    static constexpr float LevelChangeSeconds = 3;
+
+    // Starts a theme at its frontier.
+    void SelectMode(ModeType modeType);
+    // Starts the other theme.
+    void SwapMode() { SelectMode(OtherMode()); }
+    ModeType CurrentMode() const { return _currentMode; }
+    ModeType OtherMode() const { return _currentMode == ModeType::TOLVANE ? ModeType::MIRRET : ModeType::TOLVANE; }
+    void StartGame();
+
+    // Also unlocks it. A level past the theme's last is its first.
+    void LoadLevel(int level);
+    // The same, behind the loading overlay.
+    void NextLevel(int level);
+    // Credits the level that was just won or skipped, and saves.
+    void UpdateData();
+    void ChangeGameState(bool isPlay) { IsPlay = isPlay; }
+    void DestroyCurrentLevel();
+
+    // Empty until a theme is chosen.
+    ::LevelContainer LevelContainer;
+    // From the first press on a level until it ends or is left.
+    bool IsPlay = false;
+
+private:
+    ModeType _currentMode{};
+};

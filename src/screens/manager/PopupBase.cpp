@@ -1,0 +1,34 @@
+#include "screens/manager/PopupBase.h"
+
+#include "engine/assets/Fields.h"
+#include "engine/ui/Canvas.h"
+#include "framework/utility/FrameWorkUtility.h"
+#include "screens/Screens.h"
+#include "services/ads/AdsManager.h"
+
+void PopupBase::Describe(Fields& fields) {
+    fields.Optional("isShowMrec", isShowMrec);
+    fields.Required("canvasGroup", canvasGroup);
+    fields.Action("OnHide", {this, &PopupBase::OnHide});
+}
+
+void PopupBase::OnShow() {
+    SetVisible(true);
+    if (!isShowMrec || AdsManager::Instance().IsMrecShow()) return;
+    Screens::ShrinkBannerZone();
+    AdsManager::Instance().ShowMRecAboveBanner();
+}
+
+void PopupBase::OnHide() {
+    SetVisible(false);
+    if (isShowMrec) AdsManager::Instance().HideMRec();
+}
+
+std::string PopupBase::GetName() const { return TypeName(typeid(*this)); }
+
+CanvasGroup& PopupBase::CanvasGroup() const { return *canvasGroup; }
+
+void PopupBase::SetVisible(bool isVisible) {
+    FrameWorkUtility::SetActive(*canvasGroup, isVisible);
+    GetObject().SetActive(isVisible);
+}

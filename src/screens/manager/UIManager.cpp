@@ -1,0 +1,59 @@
+#include "screens/manager/UIManager.h"
+
+#include "engine/assets/Fields.h"
+#include "library/PrefManager.h"
+#include "screens/Screens.h"
+#include "screens/ingame/PopupPaintTUT.h"
+#include "screens/menus/SceneSelectMode.h"
+
+namespace {
+
+constexpr const char* DrawTutorialKey = "DrawTUT";
+
+}  // namespace
+
+void UIManager::Describe(Fields& fields) {
+    fields.Optional("arrScreens", arrScreens);
+    fields.Optional("arrPopups", arrPopups);
+    fields.Optional("minPos", minPos);
+    fields.Optional("maxPos", maxPos);
+    fields.Optional("UIHide", UIHide);
+}
+
+void UIManager::OnCreate() {
+    MonoSingleton::OnCreate();
+    OnInit();
+}
+
+void UIManager::OnFirstFrame() { ShowScreen<SceneSelectMode>(); }
+
+void UIManager::OnInit() {
+    for (const Ref<ScreenBase>& screen : arrScreens) {
+        const std::string name = screen->GetName();
+        const bool isNew = dicScreens.try_emplace(name, screen).second;
+        if (!isNew) Log::Error("Invalid screen name {} of gameObject {}", name, screen->GetObject().name);
+    }
+    for (const Ref<ScreenBase>& screen : arrScreens) screen->OnInit();
+
+    for (const Ref<PopupBase>& popup : arrPopups) dicPopups.try_emplace(popup->GetName(), popup);
+    for (const Ref<PopupBase>& popup : arrPopups) popup->OnInit();
+}
+
+void UIManager::ShowDrawTUT(const Callback<>& action) {
+    if (MyLib::PrefManager::GetBool(DrawTutorialKey)) return action();
+    ShowPopup<PopupPaintTUT>()->Hide(action);
+    MyLib::PrefManager::SetBool(DrawTutorialKey, true);
+}
+
+Rect UIManager::GetMinMaxPositionPaint() const { return {Vec2(minPos->Position()), Vec2(maxPos->Position())}; }
+
+void UIManager::OnHideUI() {
+    for (const Ref<Object>& object : UIHide) object->SetActive(isHide);
+    isHide = !isHide;
+}
+
+void UIManager::OnRelease() {
+    for (const Ref<ScreenBase>& screen : arrScreens) screen->OnRelease();
+}
+
+void UIManager::OnHideCollap() { Screens::ShrinkBannerZone(); }
