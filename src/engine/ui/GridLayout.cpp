@@ -7,6 +7,7 @@ void GridLayout::Describe(Fields& fields) {
     fields.Optional("cellSize", cellSize);
     fields.Optional("spacing", spacing);
     fields.Optional("columns", columns);
+    fields.Optional("footer", footer);
 }
 
 void GridLayout::Arrange(std::span<Object* const> children) {
@@ -14,7 +15,7 @@ void GridLayout::Arrange(std::span<Object* const> children) {
     const std::size_t across = ColumnCount(), down = (children.size() + across - 1) / across;
     const Vec2 step = cellSize + spacing;
     const Vec2 block = glm::max(step * Vec2(across, down) - spacing, Vec2(0));
-    object.SetSize({object.Size().x, block.y + 2 * padding.y});
+    object.SetSize({object.Size().x, block.y + 2 * padding.y + footer});
 
     const Vec2 corner{LeftEdge(block.x), object.LocalRect().max.y - padding.y};
     for (std::size_t i = 0; i < children.size(); ++i) {

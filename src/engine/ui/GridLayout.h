@@ -11,6 +11,8 @@ public:
     Vec2 spacing{0};
     // With 0, as many as fit.
     int columns = 0;
+    // More room below the last row.
+    float footer = 0;
 
 private:
     void Arrange(std::span<Object* const> children) override;

@@ -39,6 +39,8 @@ public:
 
     ModeType modeType{};
     AssetRef<Sprite> sprTheme, sprLogo, sprThumb, sprItemFrame, sprItemFrameLock;
+    // The backdrop behind a level.
+    AssetRef<Sprite> sprDesk;
     std::vector<AssetRef<AudioClip>> bgm;
     std::vector<LevelContent> levelsList;
 
