@@ -4,6 +4,7 @@
 #include "framework/FrameworkTypes.h"
 #include "library/LibraryTypes.h"
 #include "library/scenes/BootstrapperManager.h"
+#include "screens/ScreensTypes.h"
 #include "sdk/local/LocalServices.h"
 #include "services/Bootstrapper3rd.h"
 #include "services/ServicesTypes.h"
@@ -18,7 +19,7 @@ void SetUpGame(const std::filesystem::path& servicesFile) {
 
     RegisterDrawingTypes();
 
-    // screens
+    RegisterScreensTypes();
 
     // beats
 }

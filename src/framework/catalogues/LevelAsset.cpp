@@ -15,6 +15,7 @@ void LevelContent::Describe(Fields& fields) {
 void LevelAsset::Describe(Fields& fields) {
     fields.Required("modeType", modeType);
     fields.Optional("sprTheme", sprTheme);
+    fields.Optional("sprDesk", sprDesk);
     fields.Optional("sprLogo", sprLogo);
     fields.Optional("sprThumb", sprThumb);
     fields.Optional("sprItemFrame", sprItemFrame);

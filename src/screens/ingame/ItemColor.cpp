@@ -45,7 +45,7 @@ void ItemColor::OnBtnColorHandle() {
 
 void ItemColor::Bounce(float endScale) {
     Tweens::Kill(GetObject());
-    Tweens::Scale(GetObject(), SwellScale, SwellSeconds).SetEase(Ease::Linear).OnComplete({this, [this, endScale] {
-        Tweens::Scale(GetObject(), endScale, SettleSeconds);
-    }});
+    Tweens::Scale(GetObject(), SwellScale, SwellSeconds)
+        .SetEase(Ease::Linear)
+        .OnComplete({this, [this, endScale] { Tweens::Scale(GetObject(), endScale, SettleSeconds); }});
 }

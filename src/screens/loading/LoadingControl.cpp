@@ -43,7 +43,7 @@ Routine LoadingControl::IELoadScene(std::string id, float time) {
     co_await GameSeconds(time);
     AdsManager::Instance().ShowAOA(false);
     co_await GameSeconds(PauseAfterAd);
-    MyLib::SharedUIManager::Instance().LoadScene(id, 0);
+    MyLib::SharedUIManager::Instance()->LoadScene(id, 0);
     _onLoadingDone->RaiseEvent();
 }
 

@@ -17,7 +17,7 @@ void ButtonHome::OnFirstFrame() {
 void ButtonHome::SetOnClick_Btn() { _btn->onClick.Add(this, &ButtonHome::OnClick_Home); }
 
 void ButtonHome::OnClick_Home() {
-    MyLib::SharedUIManager::Instance().LoadScene("Home", 0);
+    MyLib::SharedUIManager::Instance()->LoadScene("Home", 0);
     Screens::PlayClick();
     Screens::AskInterstitial(_trackingContent);
     Screens::LogClick(_trackingContent);

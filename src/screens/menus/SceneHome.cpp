@@ -44,12 +44,12 @@ void SceneHome::UnRegisterEvent() {
 }
 
 void SceneHome::OnClick_DrawMode() {
-    MyLib::SharedUIManager::Instance().LoadScene(DrawScene, DrawTransitionSeconds);
+    MyLib::SharedUIManager::Instance()->LoadScene(DrawScene, DrawTransitionSeconds);
     ReportChoice("PanelHome_DrawMode", DrawScene);
 }
 
 void SceneHome::OnClick_BeatMode() {
-    MyLib::SharedUIManager::Instance().LoadScene(BeatScene, 0);
+    MyLib::SharedUIManager::Instance()->LoadScene(BeatScene, 0);
     AudioManager::Instance().StopMusic();
     ReportChoice("PanelHome_BeatMode", BeatScene);
 }

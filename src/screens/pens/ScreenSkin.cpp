@@ -1,5 +1,6 @@
 #include "screens/pens/ScreenSkin.h"
 
+#include "engine/ui/Button.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/catalogues/SkinAsset.h"
 #include "framework/data/DataManager.h"
@@ -28,11 +29,12 @@ void ScreenSkin::Describe(Fields& fields) {
     ScreenBase::Describe(fields);
     fields.Required("itemSkinPrefab", itemSkinPrefab);
     fields.Required("container", container);
-    fields.Action("OnBackToGame", {this, &ScreenSkin::OnBackToGame});
+    fields.Required("btnBack", btnBack);
 }
 
 void ScreenSkin::OnInit() {
     ScreenBase::OnInit();
+    btnBack->onClick.Add(this, &ScreenSkin::OnBackToGame);
     InitData();
     FindSelectedItem();
 }
@@ -87,8 +89,7 @@ void ScreenSkin::OnItemSkinSelect(ItemSkin& skin) {
 void ScreenSkin::StateMachineItem(SkinItemState state, ItemSkin& item) {
     AudioManager& audio = AudioManager::Instance();
     switch (state) {
-        case SkinItemState::None:
-            return audio.PlayOnceShot(AudioType::CLICK);
+        case SkinItemState::None: return audio.PlayOnceShot(AudioType::CLICK);
         case SkinItemState::ItemLockByAd:
         case SkinItemState::ItemLockByProcess:
             audio.PlayOnceShot(state == SkinItemState::ItemLockByAd ? AudioType::UnlockItem : AudioType::CLICK);

@@ -5,6 +5,7 @@
 #include "engine/assets/Template.h"
 #include "screens/manager/ScreenBase.h"
 
+class Button;
 class ItemSkin;
 
 // Lists every pen. One that is owned can be chosen, and any other had for a rewarded ad.
@@ -19,7 +20,6 @@ public:
     // Builds the cells.
     void InitData();
     void ShowItemSkins();
-    // Content binds the back button to this.
     void OnBackToGame();
 
     void OnItemSkinSelect(ItemSkin& skin);
@@ -33,6 +33,7 @@ private:
 
     Template itemSkinPrefab;
     Ref<Object> container;
+    Ref<Button> btnBack;
     Ref<ItemSkin> currentItemSkinPen;
     // In the catalogue's order.
     std::vector<Ref<ItemSkin>> skinList;
