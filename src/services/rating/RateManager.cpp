@@ -152,7 +152,8 @@ void RateManager::ShowFeedback() {
     feedbackObj->SetLocalScale(0.0f);
     feedbackObj->SetActive(true);
     titleObject->SetActive(false);
-    Play(sequence2, *this, Tweens::Move(*starRow, topPoint->Position(), effectTime).SetEase(Ease::Linear),
+    const Vec3 top = starRow->Parent()->ToLocal(topPoint->Position());  // The panel may still be sliding.
+    Play(sequence2, *this, Tweens::LocalMove(*starRow, top, effectTime).SetEase(Ease::Linear),
          Tweens::Scale(*feedbackObj, 1.0f, effectTime).SetEase(Ease::Linear));
 }
 
