@@ -26,6 +26,7 @@
 #include "screens/menus/PopupSetting.h"
 #include "screens/menus/SceneHome.h"
 #include "screens/menus/SceneSelectMode.h"
+#include "screens/offline/PopupNointernet.h"
 #include "screens/pens/ItemSkin.h"
 #include "screens/pens/ScreenNewPen.h"
 #include "screens/pens/ScreenSkin.h"
@@ -36,7 +37,7 @@ void RegisterScreensTypes() {
     Types::Register<LoadingControl, LoadingListener, LitmitFps, PenDropEffect, TextAnim>();
     Types::Register<SceneHome, SceneSelectMode, PopupSetting, ButtonHome, ButtonSwapMode>();
     Types::Register<ScreenInGame, PopupColor, ItemColor, PopupDetail, PopupLevelComplete, PopupPaintTUT>();
-    Types::Register<TutorialManager>();
+    Types::Register<TutorialManager, PopupNointernet>();
     Types::Register<ScreenSelectLevelPaint, ItemSelectLevelPaint, PopupTryUnlockLevel>();
     Types::Register<ScreenSkin, ItemSkin, ScreenNewPen>();
 }
