@@ -10,8 +10,8 @@ TEST_F(SpriteTest, ElementsAreCroppedToWhatTheyCoverWithWhatTheyInherit) {
         <g stroke="#000" stroke-width="10" transform="translate(100 0)">
             <path id="line" d="M20 20 H60"/><path id="other" d="M0 90 H90"/></g></svg>)svg");
     const Rect bounds = Sprite::FromSvgElements("parts.svg", {"line"})->Bounds();
-    EXPECT_LT(glm::distance(bounds.min, Vec2(15, 25)), 2);
-    EXPECT_LT(glm::distance(bounds.max, Vec2(65, 35)), 2);
+    EXPECT_LT(glm::distance(bounds.min, Vec2(15, 25)), 4);
+    EXPECT_LT(glm::distance(bounds.max, Vec2(65, 35)), 4);
     EXPECT_THAT(
         [] {
             Sprite::FromSvgElements("parts.svg", {"line", "nose"});

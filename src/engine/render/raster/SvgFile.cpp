@@ -13,7 +13,7 @@
 namespace {
 
 // In pixels. The margin is for tips too fine to show.
-constexpr float MeasuringSide = 256, MeasuringMargin = 0.5f;
+constexpr float MeasuringSide = 128, MeasuringMargin = 0.5f;
 
 using SvgHandle = std::unique_ptr<RsvgHandle, void (*)(gpointer)>;
 
