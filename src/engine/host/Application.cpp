@@ -63,6 +63,7 @@ void Application::RunFrame(double realSeconds, Output* output) {
 
     const int fixedSteps = Time::BeginFrame(realSeconds);
     AppSlot<Pointer>().BeginFrame();
+    if (std::exchange(isWorldPaused, false)) world.Pause(false);
     Ui::DispatchPointerEvents();
     AppSlot<Mailbox>().Deliver();
     world.RunFirstFrames();
@@ -86,7 +87,7 @@ void Application::SetPaused(bool paused) {
     if (std::exchange(isPaused, paused) == paused) return;
     Device::Current().hasFocus = !paused;
     Audio::Suspend(paused);
-    World::Current().Pause(paused);
+    if (paused && !std::exchange(isWorldPaused, true)) World::Current().Pause(true);
     Storage::Commit();
 }
 

@@ -43,7 +43,8 @@ public:
     // Opens the first scene at once. Throws `ContentError` when it cannot.
     void OpenScene(const std::string& name);
     void RunFrame(double realSeconds, Output* output = nullptr);
-    // No frame runs during a pause; hand its length to the first frame afterwards.
+    // No frame runs during a pause; hand its length to the first frame afterwards. The components hear of the return
+    // in that frame, when the clocks have caught up.
     void SetPaused(bool paused);
     bool IsPaused() const { return isPaused; }
     // Ends every object and saves. The destructor does it for a host that has not.
@@ -53,5 +54,5 @@ public:
 
 private:
     AppSlots slots;
-    bool isPaused = false;
+    bool isPaused = false, isWorldPaused = false;
 };

@@ -57,7 +57,8 @@ TEST_F(ConsentTest, AfterThirtySecondsTheGameGoesOnWithoutAds) {
 
 TEST_F(ConsentTest, AnErrorStillStartsTheAds) {
     int launches = 0;
-    for (const std::string& others : {std::string(R"("consent": "error")"), Required + R"(, "consent_form": {"fails": true})"}) {
+    for (const std::string& others :
+         {std::string(R"("consent": "error")"), Required + R"(, "consent_form": {"fails": true})"}) {
         Launch("", others);
         ++launches;
         EXPECT_EQ(Logged("Failed to gather consent with error: "), launches);
