@@ -1,5 +1,6 @@
 #include "app/Game.h"
 
+#include "beats/BeatsTypes.h"
 #include "drawing/DrawingTypes.h"
 #include "framework/FrameworkTypes.h"
 #include "library/LibraryTypes.h"
@@ -21,7 +22,7 @@ void SetUpGame(const std::filesystem::path& servicesFile) {
 
     RegisterScreensTypes();
 
-    // beats
+    RegisterBeatsTypes();
 }
 
 void RunStartUpHooks() {

@@ -6,6 +6,8 @@
 #include "framework/data/DataLevel.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/DataUser.h"
+#include "library/PrefManager.h"
+#include "library/scenes/SharedUIManager.h"
 #include "screens/Screens.h"
 #include "screens/flow/LevelController.h"
 #include "screens/flow/ProgressRule.h"
@@ -16,15 +18,54 @@
 #include "services/ads/InterstitialAdsLoop.h"
 #include "services/analytics/AnalyticsManager.h"
 
-void GameController::SelectMode(ModeType modeType) {
+namespace {
+
+struct LevelRequest {
+    ModeType theme;
+    int level;
+};
+
+// The progress record knows only the frontier, so a level finished ahead of it has a preference of its own.
+std::string FinishedAheadKey(ModeType theme, int level) {
+    return fmt::format("FinishedAhead_{}_{}", EnumName(theme), level);
+}
+
+}  // namespace
+
+LevelContainer GameController::ContainerOf(ModeType modeType) {
     const DataManager& data = DataManager::Instance();
-    _currentMode = modeType;
-    LevelContainer = {data.GetAsset<ModeAsset>()->GetLevelAssetByMode(modeType),
-                      data.GetData<DataLevel>()->GetDataByMode(modeType)};
-    if (!LevelContainer.LevelSave) throw ContentError("the theme " + EnumName(modeType) + " has no catalogue");
-    StartGame();
-    LoadLevel(LevelContainer.LevelSave->indexLevel);
+    const ::LevelContainer container{data.GetAsset<ModeAsset>()->GetLevelAssetByMode(modeType),
+                                     data.GetData<DataLevel>()->GetDataByMode(modeType)};
+    if (!container.LevelSave) throw ContentError("the theme " + EnumName(modeType) + " has no catalogue");
+    return container;
+}
+
+bool GameController::HasFinished(ModeType modeType, int level) {
+    return level < ContainerOf(modeType).LevelSave->indexLevel ||
+           MyLib::PrefManager::GetBool(FinishedAheadKey(modeType, level));
+}
+
+void GameController::RequestLevel(ModeType modeType, int level) {
+    AppSlot<std::optional<LevelRequest>>() = {modeType, level};
+    MyLib::SharedUIManager::Instance()->LoadScene("Krellbin", 0);
+}
+
+bool GameController::StartRequestedLevel() {
+    const auto request = std::exchange(AppSlot<std::optional<LevelRequest>>(), std::nullopt);
+    if (request) Instance().StartTheme(request->theme, request->level);
+    return request.has_value();
+}
+
+void GameController::SelectMode(ModeType modeType) {
+    StartTheme(modeType, ContainerOf(modeType).LevelSave->indexLevel);
     AnalyticsManager::Instance().LogEvent_SelectMode(EnumName(modeType));
+}
+
+void GameController::StartTheme(ModeType modeType, int level) {
+    _currentMode = modeType;
+    LevelContainer = ContainerOf(modeType);
+    StartGame();
+    LoadLevel(level);
 }
 
 void GameController::StartGame() {
@@ -57,7 +98,10 @@ void GameController::NextLevel(int level) {
 void GameController::UpdateData() {
     IsPlay = false;
     Screens::User().UpdateData();
+    const int finished = LevelContainer.LevelSave->currentLevel;
     ApplyProgressRule(LevelContainer);
+    if (!HasFinished(_currentMode, finished))
+        MyLib::PrefManager::SetBool(FinishedAheadKey(_currentMode, finished), true);
     DataManager::Instance().GetData<DataLevel>()->SaveData();
 }
 

@@ -9,6 +9,15 @@ public:
     // How long the loading overlay's bar fills between two levels.
     static constexpr float LevelChangeSeconds = 3;
 
+    // These serve other scenes too, and need no instance.
+    static ::LevelContainer ContainerOf(ModeType modeType);
+    // Whether the level has been won or skipped, at the frontier or ahead of it.
+    static bool HasFinished(ModeType modeType, int level);
+    // Changes to the drawing scene, which opens on that level in place of the theme picker.
+    static void RequestLevel(ModeType modeType, int level);
+    // Answers false when none was requested.
+    static bool StartRequestedLevel();
+
     // Starts a theme at its frontier.
     void SelectMode(ModeType modeType);
     // Starts the other theme.
@@ -32,5 +41,7 @@ public:
     bool IsPlay = false;
 
 private:
+    void StartTheme(ModeType modeType, int level);
+
     ModeType _currentMode{};
 };

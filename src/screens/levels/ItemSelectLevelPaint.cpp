@@ -4,10 +4,9 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "framework/catalogues/LevelAsset.h"
 #include "framework/utility/Extension.h"
 #include "screens/Screens.h"
-#include "screens/flow/GameController.h"
-#include "screens/ingame/ScreenInGame.h"
 #include "screens/levels/PopupTryUnlockLevel.h"
 #include "screens/levels/ScreenSelectLevelPaint.h"
 #include "screens/manager/UIManager.h"
@@ -82,8 +81,5 @@ void ItemSelectLevelPaint::OfferUnlock() {
 }
 
 void ItemSelectLevelPaint::LoadLevel() {
-    if (!levelContent) return;
-    GameController::Instance().LoadLevel(indexLevel);
-    UIManager::Instance().HideScreen<ScreenSelectLevelPaint>();
-    UIManager::Instance().ShowScreen<ScreenInGame>();
+    if (levelContent) Ref(GetObject().GetInParents<ScreenSelectLevelPaint>())->StartLevel(indexLevel);
 }

@@ -10,6 +10,7 @@
 #include "screens/Screens.h"
 #include "screens/flow/GameController.h"
 #include "screens/flow/LevelController.h"
+#include "screens/ingame/ScreenInGame.h"
 #include "screens/levels/ItemSelectLevelPaint.h"
 #include "screens/manager/UIManager.h"
 #include "screens/menus/PopupSetting.h"
@@ -28,6 +29,8 @@ void ScreenSelectLevelPaint::Describe(Fields& fields) {
     fields.Required("_scrollRect", _scrollRect);
     fields.Required("_gridLayoutGroup", _gridLayoutGroup);
     fields.Required("_cellLevelPrefab", _cellLevelPrefab);
+    fields.Optional("isGuest", isGuest);
+    fields.Optional("guestTheme", guestTheme);
 }
 
 void ScreenSelectLevelPaint::OnEnable() {
@@ -59,8 +62,18 @@ void ScreenSelectLevelPaint::SetPanelActive(bool isActive) {
     _panel->SetActive(isActive);
 }
 
+LevelContainer ScreenSelectLevelPaint::ShownTheme() const {
+    return isGuest ? GameController::ContainerOf(guestTheme) : GameController::Instance().LevelContainer;
+}
+
+const LevelContent* ScreenSelectLevelPaint::CurrentLevel() const {
+    if (!isGuest) return LevelController::Instance().CurrentLevelContent();
+    const LevelContainer container = ShownTheme();
+    return &container.LevelAsset->GetLevelContent(container.LevelSave->currentLevel);
+}
+
 void ScreenSelectLevelPaint::ReloadItems() {
-    const LevelContainer& container = GameController::Instance().LevelContainer;
+    const LevelContainer container = ShownTheme();
     const LevelAsset& theme = *container.LevelAsset;
     _background->sprite = theme.sprTheme;
     _logo->sprite = theme.sprLogo;
@@ -81,7 +94,7 @@ ItemSelectLevelPaint& ScreenSelectLevelPaint::SpawnNewCell() {
 
 void ScreenSelectLevelPaint::ScrollToTarget() {
     Ui::UpdateLayout();
-    const LevelContent* current = LevelController::Instance().CurrentLevelContent();
+    const LevelContent* current = CurrentLevel();
     const auto target = std::ranges::find(_listCells, current, [](const auto& cell) { return cell->LevelContent(); });
     const Object& content = *_scrollRect->content;
     const float range = content.Size().y - _scrollRect->viewport->Size().y;
@@ -89,6 +102,16 @@ void ScreenSelectLevelPaint::ScrollToTarget() {
 
     const float depth = -content.ToLocal((*target)->GetObject().Position()).y - _gridLayoutGroup->cellSize.y / 2;
     _scrollRect->SetNormalizedPosition(Clamp01(1 - depth / range));
+}
+
+void ScreenSelectLevelPaint::StartLevel(int index) {
+    if (isGuest) {
+        HideMRecBanner();
+        return GameController::RequestLevel(guestTheme, index);
+    }
+    GameController::Instance().LoadLevel(index);
+    UIManager::Instance().HideScreen<ScreenSelectLevelPaint>();
+    UIManager::Instance().ShowScreen<ScreenInGame>();
 }
 
 void ScreenSelectLevelPaint::OnClick_Setting() {
@@ -100,7 +123,7 @@ void ScreenSelectLevelPaint::OnClick_Back() {
     OnHide();
     HideMRecBanner();
     AudioManager::Instance().StopMusic();
-    UIManager::Instance().ShowScreen<SceneSelectMode>();
+    if (!isGuest) UIManager::Instance().ShowScreen<SceneSelectMode>();
     Screens::LogClick("Scr_SelectLevel_Back");
 }
 

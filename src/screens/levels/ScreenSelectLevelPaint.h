@@ -4,6 +4,7 @@
 
 #include "engine/assets/ActionList.h"
 #include "engine/assets/Template.h"
+#include "framework/catalogues/ModeType.h"
 #include "screens/manager/ScreenBase.h"
 
 class Button;
@@ -11,6 +12,8 @@ class GridLayout;
 class Image;
 class ItemSelectLevelPaint;
 class ScrollView;
+struct LevelContainer;
+struct LevelContent;
 
 // The level grid: a cell for each level of the current theme.
 class ScreenSelectLevelPaint : public ScreenBase {
@@ -27,6 +30,8 @@ public:
     // Every cell made so far; those that the theme does not need are inactive.
     const std::vector<Ref<ItemSelectLevelPaint>>& ListCells() const { return _listCells; }
 
+    // Trades the grid for the in-game screen, with that level.
+    void StartLevel(int index);
     void OnClick_Setting();
     void OnClick_Back();
     void HideMRecBanner();
@@ -35,6 +40,8 @@ private:
     void OnEnable() override;
     void OnDisable() override;
     void SetPanelActive(bool isActive);
+    LevelContainer ShownTheme() const;
+    const LevelContent* CurrentLevel() const;
 
     ActionList _onShow, _onHide;
     Ref<Object> _panel;
@@ -43,5 +50,8 @@ private:
     Ref<ScrollView> _scrollRect;
     Ref<GridLayout> _gridLayoutGroup;
     Template _cellLevelPrefab;
+    // Outside the drawing scene it shows this theme, a level changes the scene, and "back" only closes it.
+    bool isGuest = false;
+    ModeType guestTheme = ModeType::TOLVANE;
     std::vector<Ref<ItemSelectLevelPaint>> _listCells;
 };

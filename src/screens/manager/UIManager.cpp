@@ -3,6 +3,7 @@
 #include "engine/assets/Fields.h"
 #include "library/PrefManager.h"
 #include "screens/Screens.h"
+#include "screens/flow/GameController.h"
 #include "screens/ingame/PopupPaintTUT.h"
 #include "screens/menus/SceneSelectMode.h"
 
@@ -25,7 +26,9 @@ void UIManager::OnCreate() {
     OnInit();
 }
 
-void UIManager::OnFirstFrame() { ShowScreen<SceneSelectMode>(); }
+void UIManager::OnFirstFrame() {
+    if (GetScreen<SceneSelectMode>() && !GameController::StartRequestedLevel()) ShowScreen<SceneSelectMode>();
+}
 
 void UIManager::OnInit() {
     for (const Ref<ScreenBase>& screen : arrScreens) {

@@ -8,8 +8,8 @@
 #include "screens/manager/PopupBase.h"
 #include "screens/manager/ScreenBase.h"
 
-// Knows a scene's screens and popups by their exact type. It hides them all when it is created, and shows the theme
-// picker on its first frame. There is no stack: showing one leaves the others as they are.
+// Knows a scene's screens and popups by their exact type. It hides them all when it is created, and on its first frame
+// shows the theme picker, or a level that was requested. There is no stack: showing one leaves the others as they are.
 class UIManager : public MonoSingleton<UIManager> {
 public:
     void Describe(Fields& fields) override;

@@ -36,7 +36,7 @@ void SceneSelectMode::OnHide() {
 
 void SceneSelectMode::OnFirstShow() {
     _isAlready = true;
-    InitScene();
+    if (IsShowing()) InitScene();
 }
 
 void SceneSelectMode::InitScene() {

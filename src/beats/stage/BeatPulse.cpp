@@ -1,0 +1,22 @@
+#include "beats/stage/BeatPulse.h"
+
+#include "beats/GameController.h"
+#include "engine/ui/Canvas.h"
+
+namespace VunkelBeats {
+
+void BeatPulse::Describe(Fields& fields) {
+    fields.Required("group", group);
+    fields.Optional("period", period);
+    fields.Optional("offset", offset);
+    fields.Optional("low", low);
+    fields.Optional("rest", rest);
+}
+
+void BeatPulse::OnFrame() {
+    const Ref<GameController> controller = GameController::Instance();
+    const auto sinceFlare = static_cast<float>(glm::fract((controller->PlayTime() - offset) / period));
+    group->alpha = controller->IsPlaying() ? Lerp(1.0f, low, ApplyEase(Ease::OutQuad, sinceFlare)) : rest;
+}
+
+}  // namespace VunkelBeats
