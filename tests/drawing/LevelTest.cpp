@@ -181,7 +181,7 @@ TEST_F(LevelTest, ThePenKeepsItsDistanceFromTheFingerAndStaysInThePaintBox) {
 TEST_F(LevelTest, SettledPaintIsBakedSoThatSegmentsDoNotPileUp) {
     StartOnWall();
     RubRound(10);
-    EXPECT_THAT(SegmentCount(), testing::AllOf(testing::Gt(20), testing::Lt(35)));
+    EXPECT_THAT(SegmentCount(), testing::AllOf(testing::Gt(15), testing::Lt(25)));
     RunSeconds(2);
     EXPECT_EQ(SegmentCount(), 0);
 

@@ -16,8 +16,8 @@
 
 namespace {
 
-// Every second frame at 60 a second.
-constexpr float BrushTickSeconds = 0.025f;
+// Every third frame at 60 a second. A segment is drawn by itself for a second, so this bounds what rubbing costs.
+constexpr float BrushTickSeconds = 0.04f;
 
 using PictureParts::AddSprite;
 

@@ -43,7 +43,7 @@ PictureFile::Area ReadArea(const SvgElement& element, const Affine& toWorld) {
     const FillRule rule = element.AttributeOr("fill-rule", "") == "evenodd" ? FillRule::EvenOdd : FillRule::NonZero;
     const Color color = ReadColor(element.Attribute("fill"));
     return {.id = element.Attribute("id"),
-            .visible = Polygons::Filled(outlines, rule),
+            .visible = outlines.size() == 1 ? outlines : Polygons::Filled(outlines, rule),
             .color = color,
             .palette = ReadPalette(element, color)};
 }
