@@ -36,7 +36,7 @@ protected:
     static AdsManager& Ads() { return AdsManager::Instance(); }
     static bool IsFullScreenUp() { return FullScreenCard::Current(); }
     static bool IsUp(std::string_view view) { return World::Find(view); }
-    static Rect RectOf(std::string_view view) { return Ui::ScreenRect(*FindObject(view).Find("Card")); }
+    static Rect RectOf(std::string_view view) { return Ui::ScreenRect(FindObject(view).Child(0)); }
 
     // A continuation that counts its calls in `calls`.
     Callback<> Counted() {

@@ -56,7 +56,7 @@ void HouseView::Update() {
 void HouseView::CreateCard() {
     canvas = Instantiate(Template(TemplatePath(kind)));
     canvas->KeepAcrossScenes();
-    card = canvas->Find("Card");
+    card = canvas->Child(0);
     card->Require<Button>().onClick.Add(this, [this] { Mailbox::Post({this, [this] { onClick(); }}); });
 }
 
