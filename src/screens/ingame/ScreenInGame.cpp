@@ -97,7 +97,8 @@ void ScreenInGame::OnShow() {
     ScreenBase::OnShow();
     ShowUI();
     _redDotPen->SetActive(Screens::User().GetNotificationNewPen());
-    Tweens::DelayedCall(BannerDelay, Clock::Real, {this, ShowBannerZone});
+    bannerCall.Kill();
+    bannerCall = Tweens::DelayedCall(BannerDelay, Clock::Real, {this, ShowBannerZone});
     crDetectTouched.Stop();
     crDetectTouched = Start(DetectTouched());
 }
@@ -118,6 +119,8 @@ void ScreenInGame::ShowThemeArt() {
 
 Routine ScreenInGame::DetectTouched() {
     while (!Pointer::WentDown() && !Pointer::IsHeld()) co_await NextFrame();
+    // A zone that came up after the first touch would cover the swatches for the whole level.
+    bannerCall.Kill();
     Screens::ShrinkBannerZone();
 }
 

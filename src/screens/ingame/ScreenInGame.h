@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/assets/Template.h"
+#include "engine/tween/Tween.h"
 #include "screens/manager/ScreenBase.h"
 
 class AudioClip;
@@ -70,5 +71,7 @@ private:
     std::vector<Template> itemEmojis;
 
     AssetRef<Sprite> spriteReview;
+    // The advertising zone comes up with the screen, and goes at the first touch.
+    Tween bannerCall;
     RoutineHandle crDetectTouched;
 };

@@ -1,0 +1,149 @@
+#include "app/Game.h"
+#include "drawing/level/Level.h"
+#include "engine/assets/Scenes.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "framework/audio/AudioManager.h"
+#include "framework/data/DataLevel.h"
+#include "framework/data/DataManager.h"
+#include "framework/data/DataUser.h"
+#include "screens/Screens.h"
+#include "screens/flow/GameController.h"
+#include "screens/flow/LevelController.h"
+#include "screens/ingame/ItemColor.h"
+#include "screens/ingame/PopupColor.h"
+#include "screens/ingame/PopupLevelComplete.h"
+#include "screens/ingame/ScreenInGame.h"
+#include "screens/manager/UIManager.h"
+#include "screens/menus/PopupSetting.h"
+#include "screens/menus/SceneSelectMode.h"
+#include "screens/pens/ScreenNewPen.h"
+#include "services/rating/RateManager.h"
+#include "support/AppTest.h"
+
+namespace {
+
+// The real drawing scene, at the theme picker.
+class DrawingSceneTest : public AppTest {
+protected:
+    DrawingSceneTest() { OpenScene(); }
+
+    void OpenScene() {
+        RunStartUpHooks();
+        Scenes::Load("Krellbin");
+        RunFrames(3);
+    }
+
+    static GameController& Game() { return GameController::Instance(); }
+    static LevelController& Levels() { return LevelController::Instance(); }
+    static UIManager& Ui() { return UIManager::Instance(); }
+    static LevelSave& Progress() { return *DataManager::Instance().GetData<DataLevel>()->GetDataByMode(Theme); }
+    static Object& Below(std::string_view parent, std::string_view name) { return *Ref(FindObject(parent).Find(name)); }
+    static std::string Label(std::string_view parent, std::string_view name) {
+        return Below(parent, name).Require<Text>().GetText();
+    }
+
+    void Win() {
+        Levels().LevelComplete(true);
+        RunSeconds(2.1);
+    }
+
+    static constexpr ModeType Theme = ModeType::TOLVANE;
+};
+
+TEST(AccuracyTest, EndsAtTheShareRoundedUpAndNeverAbove100) {
+    const struct {
+        int correct, steps, percent;
+    } cases[] = {{0, 3, 0}, {1, 3, 34}, {3, 5, 60}, {3, 10, 30}, {3, 3, 100}, {5, 3, 100}, {0, 0, 100}};
+    for (const auto& [correct, steps, percent] : cases) {
+        EXPECT_EQ(PopupLevelComplete::AccuracyPercent(PopupLevelComplete::Accuracy(correct, steps)), percent)
+            << correct << " of " << steps;
+    }
+}
+
+TEST_F(DrawingSceneTest, AFinishedThemeStartsAgainAtItsFirstLevel) {
+    Game().SelectMode(Theme);
+    const int count = Game().LevelContainer.GetTotalLevel();
+    Progress().indexLevel = count;
+
+    Game().SelectMode(Theme);
+    EXPECT_EQ(Label("Review", "Title"), "Level 1");
+    Win();
+    EXPECT_EQ(Progress().indexLevel, count);
+    EXPECT_EQ(Progress().indexLevelsUnlocked, std::vector({0, 1}));
+}
+
+TEST_F(DrawingSceneTest, TheInGameScreenShowsWithoutALevel) {
+    EXPECT_TRUE(Ui().ShowScreen<ScreenInGame>()->IsShowing());
+    EXPECT_FALSE(Levels().Level());
+}
+
+TEST_F(DrawingSceneTest, TheRatingPromptHoldsBackTheCreditAndThePanel) {
+    Relaunch(R"({"conversion_data": {"media_source": "campaign"}, "remote_config": {
+        "MEDIA_SOURCE_NON_ORGANIC": ["campaign"], "rating_filter_on_off": true, "level_show_rate": 1}})");
+    OpenScene();
+    RunSeconds(5);
+    Game().SelectMode(Theme);
+    Win();
+    ASSERT_TRUE(Trelk::Rate::RateManager::I().IsShow());
+    EXPECT_EQ(Progress().indexLevel, 0);
+
+    Trelk::Rate::RateManager::I().HidePopup();
+    RunSeconds(0.5);
+    EXPECT_EQ(Progress().indexLevel, 1);
+    EXPECT_TRUE(Below("PopupLevelComplete", "Next").Require<Button>().IsInteractable());
+}
+
+TEST_F(DrawingSceneTest, NextSkipsThePenScreenOnceNoPenIsLeftToEarn) {
+    while (!Screens::User().IsAllSkinPlayToEarnUnlock()) Screens::User().UpdateData();
+    Game().SelectMode(Theme);
+    Win();
+    Below("PopupLevelComplete", "Next").Require<Button>().onClick.Raise();
+    EXPECT_FALSE(Ui().GetScreen<ScreenNewPen>()->IsShowing());
+    RunSeconds(3.3);
+    EXPECT_EQ(Levels().CurIndexLevelContent(), 0);
+    RunSeconds(0.4);
+    EXPECT_EQ(Levels().CurIndexLevelContent(), 1);
+}
+
+TEST_F(DrawingSceneTest, TheHandPointsAtTheRightColourSoonOnceAndThenOnlyAfterAWhile) {
+    Color chosen;
+    const ColorContent palette{1, {Color::White(), Color::Black(), Color::White()}};
+    PopupColor& popup = Ui().GetPopup<PopupColor>()->SetDataColors(palette, {&owner, [&](Color c) { chosen = c; }});
+    const Object& hand = *popup.GetObject().Find("Hand");
+    for (const double delay : {0.8, 8.8}) {
+        popup.OnShow();
+        RunSeconds(delay - 0.1);
+        EXPECT_FALSE(hand.IsActiveSelf());
+        RunSeconds(0.2);
+        EXPECT_TRUE(hand.IsActiveSelf());
+
+        ItemColor& right = *World::FindAll<ItemColor>().at(1);
+        EXPECT_LT(glm::distance(hand.Position(), right.GetObject().Position()), 0.01f);
+        right.OnBtnColorHandle();
+    }
+    EXPECT_EQ(chosen, Color::Black());
+    EXPECT_EQ(Levels().correctColorSelected, 2);
+}
+
+TEST_F(DrawingSceneTest, TheMenuMusicWaitsForTheEndOfTheSceneChange) {
+    EXPECT_FALSE(AudioManager::Instance().GetCurrentMusicClip());
+    Content::Load<MyLib::VoidEventChannelSO>("data/channels/loading-done.json")->RaiseEvent();
+    EXPECT_EQ(AudioManager::Instance().GetCurrentMusicClip()->FileName(), "menu");
+}
+
+TEST_F(DrawingSceneTest, ASwitchReachesTheMixerAtOnceAndAtTheNextLaunch) {
+    const auto level = [](const char* group) { return Content::Load<AudioMixer>("data/mixer.json")->Decibels(group); };
+    Ui().ShowPopup<PopupSetting>()->OnMusicButtonClicked();
+    EXPECT_EQ(level("Music"), -80);
+
+    Relaunch();
+    OpenScene();
+    EXPECT_EQ(level("Music"), -80);
+    EXPECT_EQ(level("Sound"), 0);
+    Ui().ShowPopup<PopupSetting>();
+    EXPECT_EQ(Below("PopupSetting", "Music").Find("Switch")->Require<Image>().sprite->FileName(), "switch-off");
+}
+
+}  // namespace
