@@ -1,0 +1,25 @@
+# Whatever stops the game or the driver is one line that names the cause, and a status other than 0.
+source "$(dirname "$0")/common.sh"
+export ASAN_OPTIONS=detect_leaks=0 XDG_DATA_HOME=$scratch
+
+refuses() {
+    local cause=$1 said status=0
+    shift
+    said=$("$@" 2>&1) || status=$?
+    ((status == 1 || status == 2)) || fail "$* ended with status $status"
+    [[ $said == *"$cause"* && $said != *$'\n'* ]] || fail "$* said: $said"
+}
+
+refuses --colour "$game" --colour
+refuses --size "$game" --size 540by960
+refuses 'no display' env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR="$scratch" "$game"
+refuses OpenGL env SDL_VIDEODRIVER=dummy "$game"
+export SDL_VIDEODRIVER=offscreen
+refuses nowhere.json "$game" --services "$scratch/nowhere.json"
+refuses 'line 2' "$drive" --no-render - <<<$'wait 1\nexpect Nothing of the kind'
+refuses Nowhere "$drive" --no-render --scene Nowhere - <<<''
+
+# An installed game reads the content that was installed with it.
+cmake --install "$1" --prefix "$scratch/prefix" >/dev/null
+echo '{"objects": [' >"$scratch/prefix/share/vunkel/scenes/Loading.json"
+refuses scenes/Loading.json "$scratch/prefix/bin/vunkel"
