@@ -1,7 +1,10 @@
 #include "app/Game.h"
 
+#include "app/SaveNotice.h"
 #include "beats/BeatsTypes.h"
 #include "drawing/DrawingTypes.h"
+#include "engine/assets/Template.h"
+#include "engine/assets/Types.h"
 #include "framework/FrameworkTypes.h"
 #include "library/LibraryTypes.h"
 #include "library/scenes/BootstrapperManager.h"
@@ -12,21 +15,17 @@
 
 void SetUpGame(const std::filesystem::path& servicesFile) {
     InstallLocalServices(servicesFile);
-
     RegisterLibraryTypes();
     RegisterFrameworkTypes();
-
     RegisterServicesTypes();
-
     RegisterDrawingTypes();
-
     RegisterScreensTypes();
-
     RegisterBeatsTypes();
+    Types::Register<SaveNotice>();
 }
 
 void RunStartUpHooks() {
     MyLib::BootstrapperManager::Execute();
-
     Bootstrapper3rd::Execute();
+    Instantiate(Template("templates/save-notice.json")).KeepAcrossScenes();
 }
