@@ -75,9 +75,14 @@ void Solver::Tap(const std::string& target) {
 
 void Solver::Trace() {
     const int stroke = level->draw->Index();
-    Await("the picture", IsPictureFree);
-    session.Press(Viewport::Area().Center());
-    session.RunUntil("the end of a stroke", [&] { return level->draw->Index() != stroke; });
+    // An ad that comes up takes the finger off the picture.
+    session.RunUntil("the end of a stroke", [&] {
+        if (level->draw->Index() != stroke) return true;
+        if (Pointer::IsHeld()) return false;
+        Await("the picture", IsPictureFree);
+        session.Press(Viewport::Area().Center());
+        return false;
+    });
     session.Release();
 }
 
@@ -103,6 +108,7 @@ void Solver::RubTo(Vec2 worldPoint) {
 void Solver::Rub() {
     PressOnPen();
     session.RunUntil("the area to be covered", [this] {
+        if (!Pointer::IsHeld()) PressOnPen();
         RubTo(NearestUncovered(*level->paint));
         return IsConfirmShown();
     });

@@ -6,7 +6,7 @@ protected:
     // The last lines of an event file.
     Names TakeLast(std::size_t count, const std::string& file) {
         Names texts;
-        for (const Json& line : TakeLines(file)) texts.push_back(line.Dump());
+        for (const Json& line : TakeRecords(file)) texts.push_back(line.Dump());
         return {texts.end() - static_cast<std::ptrdiff_t>(std::min(count, texts.size())), texts.end()};
     }
 };
@@ -54,7 +54,7 @@ TEST_F(AdRevenueTest, EachFormatReportsItsOwnKindOnce) {
     Ads().ShowAppOpen();
 
     Names kinds;
-    for (const Json& line : TakeLines(Analytics)) {
+    for (const Json& line : TakeRecords(Analytics)) {
         const Json* params = line.Find("params");
         if (const Json* kind = params ? params->Find("ad_type") : nullptr) kinds.push_back(kind->AsString());
     }

@@ -1,17 +1,13 @@
 #pragma once
 
-#include <fstream>
-#include <map>
-
-#include "app/Game.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "sdk/local/ads/FullScreenCard.h"
 #include "services/ads/AdsManager.h"
-#include "support/UiTest.h"
+#include "support/ServicesTest.h"
 
 // The running services over an empty scene, with a view of what the ads show and report.
-class AdsTest : public UiTest {
+class AdsTest : public ServicesTest {
 protected:
     using Names = std::vector<std::string>;
 
@@ -61,22 +57,17 @@ protected:
         return true;
     }
 
-    // What has been written to an event file since the last look at it.
-    std::vector<Json> TakeLines(const std::string& file) {
+    // What has been written to an event file by the next frame, since the last look at it.
+    std::vector<Json> TakeRecords(const std::string& file) {
         RunFrames();
-        std::vector<Json> lines;
-        std::ifstream stream(DataDir() / file);
-        std::size_t count = 0;
-        for (std::string line; std::getline(stream, line);) {
-            if (++count > linesSeen[file]) lines.push_back(Json::Parse(line));
-        }
-        linesSeen[file] = count;
-        return lines;
+        std::vector<Json> records;
+        for (const std::string& line : TakeLines(file)) records.push_back(Json::Parse(line));
+        return records;
     }
     // The names alone, without the revenue reports.
     Names TakeEvents(const std::string& file = Analytics) {
         Names names;
-        for (const Json& line : TakeLines(file)) names.push_back(line.At("event").AsString());
+        for (const Json& line : TakeRecords(file)) names.push_back(line.At("event").AsString());
         std::erase_if(names, [](const auto& name) { return name.ends_with("ad_revenue") || name == "ad_impression"; });
         return names;
     }
@@ -94,7 +85,4 @@ protected:
     }
 
     int calls = 0;
-
-private:
-    std::map<std::string, std::size_t> linesSeen;
 };

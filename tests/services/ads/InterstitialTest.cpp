@@ -26,7 +26,7 @@ TEST_F(InterstitialTest, ReportsEachStepAndContinuesWhenClosed) {
 
     EXPECT_THAT(TakeEvents(Attribution), ElementsAre("af_inters_call_show", "af_inters_passed_capping_time",
                                                      "af_inters_available", "af_inters_displayed"));
-    EXPECT_EQ(TakeLines(Analytics).at(3).Dump(),
+    EXPECT_EQ(TakeRecords(Analytics).at(3).Dump(),
               R"({"event":"inters_displayed","params":{"placement":"Screen_InGame_Undo","error":""}})");
 }
 
@@ -145,7 +145,7 @@ TEST_F(InterstitialTest, TheLoopAsksAfterThePaidCappingFromItsLastRestart) {
         RunSeconds(0.4);
         CloseAd();
     }
-    EXPECT_EQ(TakeLines(Analytics).at(0).At("params").At("placement").AsString(), "Ads_Loop");
+    EXPECT_EQ(TakeRecords(Analytics).at(0).At("params").At("placement").AsString(), "Ads_Loop");
 
     AttributionManager::SetIsUserOrganic(false);
     Ads().InterstitialLoop().Show();

@@ -57,7 +57,7 @@ TEST_F(NativeAdsTest, AnOrdinaryInterstitialStandsInWhenItIsNotReady) {
         EXPECT_FALSE(TryInterstitial());
         RunSeconds(1.1);
         EXPECT_TRUE(IsFullScreenUp());
-        EXPECT_EQ(TakeLines(Analytics).at(1).At("params").At("placement").AsString(), "native_inter");
+        EXPECT_EQ(TakeRecords(Analytics).at(1).At("params").At("placement").AsString(), "native_inter");
     }
     EXPECT_EQ(Logged("[NativeInterController] Failed to parse ad event JSON: "), 1);
     EXPECT_EQ(Logged("Failed to initialize Android components for ads: "), 1);
@@ -120,10 +120,10 @@ TEST_F(NativeAdsTest, EventsThatCannotBeReadAreLoggedAndIgnored) {
     }
     for (const char* unknown : {"{}", R"({"eventName": "AdOpened", "extra": 1})"}) Banner().OnAdEvent(unknown);
     EXPECT_EQ(Logged("[NativeBannerController] Failed to parse ad event JSON: "), 4);
-    EXPECT_THAT(TakeLines(Analytics), IsEmpty());
+    EXPECT_THAT(TakeRecords(Analytics), IsEmpty());
 
     Banner().OnAdEvent(R"({"eventName": "PaidEvent", "valueMicros": 1500000, "currencyCode": "USD"})");
-    const std::vector<Json> lines = TakeLines(Analytics);
+    const std::vector<Json> lines = TakeRecords(Analytics);
     EXPECT_EQ(lines.at(0).At("params").Dump(), R"({"ad_type":"Admob_NativeBanner","value":1.5})");
     EXPECT_EQ(lines.at(1).At("params").At("ad_source").AsString(), "");
 }

@@ -1,3 +1,4 @@
+#include "engine/core/Pointer.h"
 #include "services/ads/AdsTest.h"
 
 using testing::ElementsAre;
@@ -28,8 +29,10 @@ TEST_F(RewardedTest, TakesAllInputAndPostponesTheNextInterstitial) {
     Launch(InterstitialsOn);
     PlaceCanvas(R"({"name": "Below", "anchor": "stretch", "components": {"Image": {}, "Button": {}}})");
     Find<Button>("Below").onClick.Add(Counted());
+    Press({5, 955});
     Ads().ShowRewarded(nullptr, "Test");
-    RunFrames();
+    MoveTo({6, 955});
+    EXPECT_FALSE(Pointer::IsHeld());
     Tap({5, 955});
     TapOn("Picture");
     EXPECT_EQ(Logged("Rewarded ad clicked"), 1);

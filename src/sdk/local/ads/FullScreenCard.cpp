@@ -3,6 +3,7 @@
 #include "engine/assets/Template.h"
 #include "engine/core/AppSlot.h"
 #include "engine/core/Mailbox.h"
+#include "engine/core/Pointer.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -23,6 +24,8 @@ bool FullScreenCard::Open(bool isRewarded, Listeners listeners) {
     card.listeners = std::move(listeners);
     AppSlot<Ref<FullScreenCard>>() = card;
     if (isRewarded) card.countdown = card.Start(card.CountDown());
+    // A finger that is down would go on drawing behind the card.
+    if (Pointer::IsHeld()) AppSlot<Pointer>().QueueRelease(Pointer::Position());
     Mailbox::Post(card.listeners.onOpened);
     return true;
 }
