@@ -1,4 +1,5 @@
 #include "engine/audio/Audio.h"
+#include "engine/ui/Text.h"
 #include "services/ads/AdsTest.h"
 #include "services/ads/MrecBannerController.h"
 #include "services/ads/native/NativeBannerController.h"
@@ -135,4 +136,11 @@ TEST_F(NativeAdsTest, ASecondControllerGivesWayToTheFirst) {
     RunFrames();
     EXPECT_FALSE(second);
     EXPECT_EQ(&NativeInterController::Instance(), first);
+}
+
+TEST_F(NativeAdsTest, AMessageIsAnAndroidToast) {
+    Launch("", Android);
+    AdsManager::ShowMessage("Hello");
+    RunFrames(2);
+    EXPECT_TRUE(std::ranges::any_of(World::FindAll<Text>(), [](Text* label) { return label->GetText() == "Hello"; }));
 }
