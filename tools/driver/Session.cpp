@@ -6,6 +6,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Device.h"
 #include "engine/core/Pointer.h"
+#include "engine/render/ScreenCapture.h"
 
 namespace {
 
@@ -72,6 +73,10 @@ void Session::RunFrame(std::span<std::int16_t> sound) {
         MillisecondsOf([&] { app->RunFrame(FrameSeconds + std::exchange(pausedSeconds, 0), output); });
     stats.AddFrame(frameMs - drawMs, frameMs);
     sound.empty() ? Audio::Skip(SoundFramesPerFrame) : Audio::Render(sound);
+    ScreenCapture::Serve([this](const auto& file) {
+        Paint();
+        painter->SaveScreenshot(file);
+    });
     CheckFaults();
 }
 

@@ -9,6 +9,7 @@ void AudioSource::Describe(Fields& fields) {
     fields.Optional("output", output);
     fields.Optional("volume", volume);
     fields.Optional("pitch", pitch);
+    fields.Optional("panStereo", panStereo);
     fields.Optional("loop", loop);
     fields.Optional("mute", mute);
     fields.Optional("playOnEnable", playOnEnable);
@@ -92,6 +93,7 @@ VoiceSettings AudioSource::SettingsOf(const Playback& playback) const {
     return {.state = isHeld ? VoiceState::Paused : VoiceState::Playing,
             .gain = mute ? 0 : Clamp01(volume) * playback.volumeScale * output.Gain(),
             .pitch = pitch,
+            .pan = std::clamp(panStereo, -1.0f, 1.0f),
             .loop = loop && !playback.isOneShot};
 }
 

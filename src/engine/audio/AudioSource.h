@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioHints.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/Voice.h"
 #include "engine/core/Component.h"
@@ -32,9 +33,12 @@ public:
     AssetRef<AudioClip> clip;
     AudioMixerGroup output;
     float volume = 1, pitch = 1;
+    // From -1, left only, to 1, right only.
+    float panStereo = 0;
     bool loop = false, mute = false;
     bool playOnEnable = false;
     bool ignoreListenerPause = false;
+    AudioHints hints;
 
 private:
     friend class AudioSystem;

@@ -10,6 +10,8 @@ namespace {
 // A sound's own beginning is faded in this much faster: enough against a click, and too short to dull a drum.
 constexpr int AttackRate = 16;
 
+Vec2 Balance(float pan) { return glm::min(Vec2(1 - pan, 1 + pan), 1.0f); }
+
 }  // namespace
 
 Voice::Voice(SoundFile file, double position)
@@ -24,6 +26,7 @@ double Voice::Seconds() const {
 void Voice::Begin(const VoiceSettings& first) {
     settings = first;
     gain = first.gain;
+    pan = first.pan;
     MoveTo(position);
 }
 
@@ -36,6 +39,7 @@ void Voice::TakeOver(Voice& other) {
     stream = std::move(other.stream);
     position = other.position;
     gain = other.gain;
+    pan = other.pan;
     fade = other.fade;
     fadeInRate = other.fadeInRate;
     other.hasEnded = true;
@@ -60,6 +64,7 @@ void Voice::RampBy(std::size_t frames) {
     const int count = static_cast<int>(std::min<std::size_t>(frames, RampFrames));
     const float reach = static_cast<float>(count) / RampFrames;
     gain = std::clamp(settings.gain, gain - reach, gain + reach);
+    pan = std::clamp(settings.pan, pan - reach, pan + reach);
     fade = std::clamp(fade + count * (settings.state == VoiceState::Playing ? fadeInRate : -1), 0, RampFrames);
     if (fade == RampFrames) fadeInRate = 1;
 }
@@ -75,7 +80,7 @@ void Voice::Render(std::span<Vec2> frames) {
         Vec2 sound = stream->At(index);
         if (between > 0) sound = Lerp(sound, stream->At(index + 1), between);
         RampBy(1);
-        frame += sound * (gain * static_cast<float>(fade) / RampFrames);
+        frame += sound * Balance(pan) * (gain * static_cast<float>(fade) / RampFrames);
         position += step;
     }
     Publish(end);

@@ -13,7 +13,7 @@ enum class VoiceState { Playing, Paused, Stopped };
 
 struct VoiceSettings {
     VoiceState state = VoiceState::Playing;
-    float gain = 1, pitch = 1;
+    float gain = 1, pitch = 1, pan = 0;
     bool loop = false;
 
     bool operator==(const VoiceSettings&) const = default;
@@ -68,7 +68,7 @@ private:
     std::unique_ptr<SoundStream> stream;
     VoiceSettings settings;
     double position;
-    float gain = 0;
+    float gain = 0, pan = 0;
     // From 0 to `RampFrames`, apart from the gain so that voices paused together come to rest on the same sample.
     int fade = 0, fadeInRate = 1;
 

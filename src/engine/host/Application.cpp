@@ -12,6 +12,7 @@
 #include "engine/host/EngineTypes.h"
 #include "engine/host/LogFile.h"
 #include "engine/render/Camera.h"
+#include "engine/render/DebugRays.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/ScenePass.h"
 #include "engine/storage/Storage.h"
@@ -99,5 +100,6 @@ void Application::Draw(DrawList& list) {
     Ui::Draw(list, Ui::Depth::BehindScene);
     if (camera) DrawScene(list, *camera);
     Ui::Draw(list, Ui::Depth::OverScene);
+    if (camera) DebugRays::Draw(list, *camera);
     list.PopClip();
 }

@@ -7,6 +7,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/geometry/PolygonCollider.h"
 #include "engine/geometry/SplinePath.h"
+#include "engine/geometry/Trigger.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FastLineRenderer.h"
 #include "engine/render/LineRenderer.h"
@@ -37,7 +38,7 @@ void RegisterEngineTypes() {
                     GridLayout>();
 
     // Geometry
-    Types::Register<SplinePath, PolygonCollider>();
+    Types::Register<SplinePath, PolygonCollider, Trigger>();
 
     // Animation
     Types::Register<Skeleton, ClipPlayer>();

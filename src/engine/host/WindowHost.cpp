@@ -8,6 +8,8 @@
 #include "engine/core/Pointer.h"
 #include "engine/core/Viewport.h"
 #include "engine/host/Machine.h"
+#include "engine/host/MachineClock.h"
+#include "engine/render/ScreenCapture.h"
 
 using namespace std::chrono_literals;
 
@@ -23,6 +25,7 @@ WindowHost::WindowHost(Application& app, Window& window) : app(app), window(wind
 
 void WindowHost::Run() {
     Audio::OpenDevice();
+    LiveClock::Install(std::make_unique<MachineClock>());
     auto lastFrame = nextFrame = nextMachineReading = SteadyClock::now();
     while (!Device::Current().wantsToQuit) {
         for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
@@ -34,6 +37,7 @@ void WindowHost::Run() {
         const std::chrono::duration<double> elapsed = now - std::exchange(lastFrame, now);
         if (now >= nextMachineReading && elapsed < MachineReadingInterval) ReadMachine();
         app.RunFrame(elapsed.count(), this);
+        ScreenCapture::Serve([this](const auto& file) { SaveScreenshot(file); });
         WaitForNextFrame();
     }
 }
@@ -43,6 +47,15 @@ void WindowHost::ShowFrame() {
     if (!painter.Paint()) return;
     window.SetVerticalSync(Device::Current().verticalSync);
     window.Present();
+}
+
+// A frame that has been presented can no longer be read, so it is painted once more.
+void WindowHost::SaveScreenshot(const std::filesystem::path& file) {
+    painter.Invalidate();
+    Application::Draw(painter.BeginList());
+    painter.Paint();
+    painter.Invalidate();
+    painter.SaveScreenshot(file);
 }
 
 void WindowHost::WaitForNextFrame() {

@@ -22,6 +22,7 @@ private:
     using SteadyClock = std::chrono::steady_clock;
 
     void ShowFrame() override;
+    void SaveScreenshot(const std::filesystem::path& file);
     void WaitForNextFrame();
     void Handle(const SDL_Event& event);
     void HandleWindow(const SDL_Event& event);
