@@ -6,6 +6,8 @@
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Ui.h"
 #include "framework/audio/AudioManager.h"
+#include "framework/catalogues/ModeAsset.h"
+#include "framework/data/DataManager.h"
 #include "framework/utility/Extension.h"
 #include "screens/Screens.h"
 #include "screens/flow/GameController.h"
@@ -36,6 +38,19 @@ void ScreenSelectLevelPaint::Describe(Fields& fields) {
 void ScreenSelectLevelPaint::OnEnable() {
     Extension::AddListener(*_btnSetting, {this, &ScreenSelectLevelPaint::OnClick_Setting});
     Extension::AddListener(*_btnBack, {this, &ScreenSelectLevelPaint::OnClick_Back});
+}
+
+void ScreenSelectLevelPaint::OnFirstFrame() { Start(ReadLevelsAhead()); }
+
+// One a frame: reading all of a theme's levels when the grid opens would stall that frame.
+Routine ScreenSelectLevelPaint::ReadLevelsAhead() {
+    const AssetRef<ModeAsset> themes = DataManager::Instance().GetAsset<ModeAsset>();
+    for (const AssetRef<LevelAsset>& theme : themes->LevelAssets) {
+        for (const LevelContent& content : theme->levelsList) {
+            co_await NextFrame();
+            content.level.Root();
+        }
+    }
 }
 
 void ScreenSelectLevelPaint::OnDisable() {

@@ -38,7 +38,9 @@ public:
 
 private:
     void OnEnable() override;
+    void OnFirstFrame() override;
     void OnDisable() override;
+    Routine ReadLevelsAhead();
     void SetPanelActive(bool isActive);
     LevelContainer ShownTheme() const;
     const LevelContent* CurrentLevel() const;
