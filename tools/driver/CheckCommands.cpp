@@ -2,6 +2,7 @@
 
 #include <fstream>
 
+#include "LoopMix.h"
 #include "Script.h"
 #include "engine/assets/Scenes.h"
 
@@ -45,6 +46,14 @@ void ExpectLines(Session& session, Arguments& arguments) {
     if (found != expected) throw std::runtime_error(fmt::format("{} has {} lines with {}", file, found, text));
 }
 
+void ExpectMix(Session& session, Arguments& arguments) {
+    const double seconds = arguments.Seconds();
+    std::vector<std::string> names;
+    while (!arguments.IsEmpty()) names.push_back(arguments.Word());
+    LoopMix mix(names);
+    mix.Compare(session.Listen(seconds));
+}
+
 }  // namespace
 
 void AddCheckCommands(Commands& commands) {
@@ -53,6 +62,7 @@ void AddCheckCommands(Commands& commands) {
     commands["expect-unreachable"] = ExpectUnreachable;
     commands["expect-file"] = ExpectFile;
     commands["expect-lines"] = ExpectLines;
+    commands["expect-mix"] = ExpectMix;
     commands["expect-fault"] = [](Session& session, Arguments& arguments) { session.AnnounceFault(arguments.Text()); };
     commands["until-text"] = [](Session& session, Arguments& arguments) {
         const std::string text = arguments.Text();
