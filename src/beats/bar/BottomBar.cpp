@@ -10,6 +10,7 @@ void BottomBar::Describe(Fields& fields) {
     fields.Required("_content", _content);
     fields.Required("_graphicRaycast", _graphicRaycast);
     fields.Required("_vunkelIconPref", _vunkelIconPref);
+    fields.Optional("_hand", _hand);
 }
 
 void BottomBar::OnFirstFrame() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/Template.h"
+#include "engine/tween/Tween.h"
 #include "library/MyMonoBehaviour.h"
 
 class Canvas;
@@ -26,6 +27,9 @@ private:
     Ref<Canvas> _graphicRaycast;
     Template _vunkelIconPref;
     Ref<VunkelIcon> _curVunkelIcon;
+    // For a tutorial, which the bar does not have.
+    Ref<Object> _hand;
+    Sequence _tutorialSeq;
 };
 
 }  // namespace VunkelBeats
