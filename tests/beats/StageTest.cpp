@@ -82,9 +82,10 @@ TEST_F(StageTest, LoopsStayWholeAndTogetherHoweverTheFramesCome) {
         EXPECT_NO_THROW(mix.Compare(Listen(21, test.frames, test.pace)));
         Time::SetScale(1);
 
-        // The countdown still tells when a newcomer joins.
+        // The countdown still ends with the music, and that is when a newcomer joins.
         Drop(Lumi, 2);
         EXPECT_NO_THROW(mix.Compare(Listen(Countdown() - 0.05)));
+        EXPECT_NEAR(Controller().VunkelPositions().front()->PlayingLoop()->Position(), 7.9, 0.1);
         Listen(0.2);
         EXPECT_NO_THROW(LoopMix({"hoplo", "puffo", "lumi"}).Compare(Listen(1)));
         Tap(Over(Slot(2)));
