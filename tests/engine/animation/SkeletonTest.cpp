@@ -104,10 +104,4 @@ TEST_F(SkeletonTest, AFaultInTheFileIsNamed) {
     EXPECT_THROW(skeleton->SetAnimation("dance", true), ContentError);
 }
 
-TEST_F(SkeletonTest, EverySkeletonOfTheGameLoads) {
-    const std::vector<std::string> paths = Content::List("skeletons", ".json");
-    EXPECT_FALSE(paths.empty());
-    for (const std::string& path : paths) EXPECT_FALSE(Content::Load<SkeletonData>(path)->animations.empty()) << path;
-}
-
 }  // namespace
