@@ -157,8 +157,9 @@ Vec3 BlueprintController::CalculateCenterOfPoints(const std::vector<Object*>& po
 Vec3 BlueprintController::CalculateSize(const std::vector<Object*>& points) {
     Vec3 size(0);
     for (const Object* point : points) {
-        if (const auto* renderer = point->Get<SpriteRenderer>())
+        if (const auto* renderer = point->Get<SpriteRenderer>()) {
             size = GetMaxSize(size, {renderer->Bounds().Size(), 0});
+        }
     }
     return size;
 }

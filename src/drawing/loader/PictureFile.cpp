@@ -60,8 +60,9 @@ void HideCoveredParts(std::vector<PictureFile::Area>& areas) {
         for (auto later = area + 1; later != areas.end(); ++later) {
             area->visible = Polygons::Subtract(area->visible, later->visible);
         }
-        if (Polygons::Area(area->visible) < SmallestArea)
+        if (Polygons::Area(area->visible) < SmallestArea) {
             throw ContentError(area->id + ": nothing of it is left to paint");
+        }
     }
 }
 

@@ -40,8 +40,9 @@ void PolygonControl::DisableCollider(Vec2 point) {
 }
 
 void PolygonControl::DisableCollider(const PolygonCollider& collider) {
-    if (std::find(polygonColliders.begin(), polygonColliders.end(), &collider) != polygonColliders.end())
+    if (std::find(polygonColliders.begin(), polygonColliders.end(), &collider) != polygonColliders.end()) {
         Cover(collider);
+    }
 }
 
 void PolygonControl::Cover(const PolygonCollider& piece) {

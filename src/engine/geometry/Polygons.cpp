@@ -288,8 +288,9 @@ std::vector<Vec2> Triangulate(const Region& region) {
         std::erase_if(open, [y](const Edge* edge) { return edge->high.y <= y; });
         for (; next != edges.end() && next->low.y <= y; ++next) open.push_back(&*next);
         std::ranges::sort(open, {}, [&](const Edge* edge) { return edge->At(y).x + edge->At(heights[h + 1]).x; });
-        for (std::size_t i = 0; i < open.size(); ++i)
+        for (std::size_t i = 0; i < open.size(); ++i) {
             PairUp(*open[i], i % 2 == 0 ? open[i + 1] : nullptr, y, triangles);
+        }
     }
     return triangles;
 }

@@ -17,8 +17,9 @@ std::vector<Ref<PolygonCollider>> Overlapping(const PolygonCollider& own) {
     if (!own.IsRunning()) return found;
     const Rect bounds = own.Bounds();
     for (const ColliderHit& hit : Physics::OverlapCircle(bounds.Center(), glm::length(bounds.Size()) / 2)) {
-        if (hit.collider != &own && Overlap(own.WorldPaths(), hit.collider->WorldPaths()))
+        if (hit.collider != &own && Overlap(own.WorldPaths(), hit.collider->WorldPaths())) {
             found.push_back(hit.collider);
+        }
     }
     return found;
 }

@@ -8,7 +8,11 @@
 namespace MyLib {
 
 void EditorDebugger::Debug(const std::string& message, const Object* context) const {
-    context ? Log::Info("{} ({})", message, context->Path()) : Log::Info("{}", message);
+    if (context) {
+        Log::Info("{} ({})", message, context->Path());
+    } else {
+        Log::Info("{}", message);
+    }
 }
 
 void AndroidDebugger::Debug(const std::string& message, const Object* context) const {

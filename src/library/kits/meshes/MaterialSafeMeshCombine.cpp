@@ -37,7 +37,11 @@ MeshFilter& MeshCombine(Object& gameObject, bool destroyObjects, bool editor,
     MergeByMaterial(gameObject, sources);
     for (MeshFilter* source : sources) {
         if (editor || &source->GetObject() == &gameObject) continue;
-        destroyObjects ? DestroySource(source->GetObject(), gameObject, sources) : StripSource(*source);
+        if (destroyObjects) {
+            DestroySource(source->GetObject(), gameObject, sources);
+        } else {
+            StripSource(*source);
+        }
     }
     return gameObject.Require<MeshFilter>();
 }

@@ -12,7 +12,11 @@ void Clear(const Template& source, bool destroyActive) {
 
 void Release(Object& copy) {
     const auto pool = Pool::GetPoolByInstance(copy);
-    pool ? pool->Release(copy) : copy.Destroy();
+    if (pool) {
+        pool->Release(copy);
+    } else {
+        copy.Destroy();
+    }
 }
 
 }  // namespace MyLib::PoolHelper
