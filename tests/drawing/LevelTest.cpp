@@ -1,4 +1,5 @@
 #include "drawing/LevelFixture.h"
+#include "drawing/camera/CameraShaker.h"
 #include "drawing/draw/PathContent.h"
 #include "drawing/draw/Point.h"
 #include "drawing/level/BlueprintController.h"
@@ -9,6 +10,7 @@
 #include "drawing/pen/PenControl.h"
 #include "engine/core/Device.h"
 #include "engine/core/World.h"
+#include "engine/geometry/PolygonCollider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/DataUser.h"
@@ -91,6 +93,36 @@ TEST_F(LevelTest, ThePenWalksTheLineWhileHeldAndEachStrokeTakesItsOwnPress) {
 
     level->Clear();
     EXPECT_TRUE(level->GetObject().GetAllInChildren<Point>().empty());
+}
+
+TEST_F(LevelTest, APressOnTheUiIsIgnoredAndOneBesideTheLevelDrawsNothing) {
+    const auto holdAndUndo = [this] {
+        Press(OnScreen({0, 0}));
+        RunSeconds(0.5);
+        EXPECT_TRUE(level->draw->pathContents[0]->lineRenderer2->Segments().empty());
+        Release();
+        Undo();
+        EXPECT_EQ(Logged("Execute index"), 0);
+    };
+    Object& panel = Place(R"({"template": "templates/ui/canvas.json", "children": [
+        {"anchor": "stretch", "components": {"Image": {}, "Button": {}}}]})");
+    holdAndUndo();
+    EXPECT_FALSE(host->isPlay);
+
+    panel.DestroyNow();
+    level->GetObject().Require<PolygonCollider>().SetEnabled(false);
+    holdAndUndo();
+    EXPECT_TRUE(host->isPlay);
+}
+
+TEST_F(LevelTest, APressTiltsThePenOrRightsItOnlyAfterOneThatLasted) {
+    const std::pair<double, float> presses[] = {{0.2, 0}, {0.2, -5}, {0.2, 0}, {0, 0}, {0.2, 0}, {0.2, -5}};
+    for (const auto& [seconds, degrees] : presses) {
+        Press(OnScreen({0, 0}));
+        RunSeconds(seconds);
+        Release();
+        EXPECT_NEAR(std::remainder(ToEuler(level->draw->pen->tfPencil->Rotation()).z, 360.0f), degrees, 2);
+    }
 }
 
 TEST_F(LevelTest, AnUndoTakesBackOneStrokeHoweverManyPressesItTook) {
@@ -262,6 +294,26 @@ TEST_F(LevelTest, TheCameraFollowsTheFramingRules) {
     RunSeconds(1.1);
     EXPECT_EQ(camera.orthographicSize, 20);
     EXPECT_EQ(camera.GetObject().Position(), Vec3(1, 2, -10));
+}
+
+TEST_F(LevelTest, TheBlueprintFramesItsStrokesAndAShakenCameraComesBack) {
+    Camera& camera = *Camera::Main();
+    int arrivals = 0;
+    RunSeconds(1.1);
+    level->blueprint->ZoomIn(1, {&owner, [&] { ++arrivals; }});
+    RunSeconds(1.1);
+    EXPECT_NEAR(camera.orthographicSize, (8.2f + 0.22f) / camera.Aspect() / 2 + 2, 0.05f);
+    level->blueprint->ZoomOut({&owner, [&] { ++arrivals; }});
+    RunSeconds(1.1);
+    EXPECT_EQ(camera.orthographicSize, 8);
+    EXPECT_EQ(arrivals, 2);
+
+    camera.GetObject().Add<CameraShaker>();
+    CameraShaker::Shake(1, 2);
+    RunSeconds(0.2);
+    EXPECT_GT(glm::distance(camera.GetObject().Position(), Vec3(0, 0, -10)), 0.1f);
+    RunSeconds(1);
+    EXPECT_LT(glm::distance(camera.GetObject().Position(), Vec3(0, 0, -10)), 0.001f);
 }
 
 TEST(Pen, LeansTheWayThatItMostlyMoves) {
