@@ -58,6 +58,11 @@ bool Java::IsAndroid() { return Device::Current().platform == Platform::Android;
 
 JavaObject Java::CurrentActivity() { return JavaClass(PlayerClass).GetStatic("currentActivity").As<JavaObject>(); }
 
+JavaObject Java::Vibrator() {
+    if (!IsAndroid()) return Sdk::Get<JavaBridge>().NewVibrator();
+    return CurrentActivity().Call("getSystemService", {"vibrator"}).As<JavaObject>();
+}
+
 void Java::SendMessage(std::string objectName, std::string message, std::string text) {
     Mailbox::Post({&AppSlot<MessageCarrier>(), [=] { Deliver(objectName, message, text); }});
 }

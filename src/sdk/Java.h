@@ -101,6 +101,8 @@ public:
     virtual ~JavaBridge() = default;
     // Throws `JavaError` for an unknown class, and for every class off Android.
     virtual JavaObject FindClass(const std::string& name) = 0;
+    // Off Android: an object that takes the calls of Android's vibrator service, and plays them as the device can.
+    virtual JavaObject NewVibrator() = 0;
 };
 
 // A component takes the messages that the Java side sends to its object by deriving from this.
@@ -116,6 +118,8 @@ inline constexpr const char* PlayerClass = "com.vunkel.player.GamePlayer";
 
 bool IsAndroid();
 JavaObject CurrentActivity();
+// The activity's vibrator service, or off Android what stands in for it.
+JavaObject Vibrator();
 // For the Java side: on a later frame, hands the message to the handlers on the active object of that name.
 void SendMessage(std::string objectName, std::string message, std::string text);
 

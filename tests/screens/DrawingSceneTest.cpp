@@ -127,6 +127,19 @@ TEST_F(DrawingSceneTest, TheHandPointsAtTheRightColourSoonOnceAndThenOnlyAfterAW
     EXPECT_EQ(Levels().correctColorSelected, 2);
 }
 
+TEST_F(DrawingSceneTest, AnEmoteFloatsOnTheInGameScreenAndThenGoes) {
+    Game().SelectMode(Theme);
+    ScreenInGame& screen = *Ui().GetScreen<ScreenInGame>();
+    screen.SpawnEmote(Vec3(0));
+    RunSeconds(0.5);
+    const Ref<Object> word = Below("ScreenInGame", "Word");
+    EXPECT_EQ(word->Parent()->Parent(), &screen.GetObject());
+    EXPECT_TRUE(word->Require<Image>().sprite);
+    EXPECT_FLOAT_EQ(word->WorldScale().y, screen.GetObject().WorldScale().y);
+    RunSeconds(0.6);
+    EXPECT_FALSE(word);
+}
+
 TEST_F(DrawingSceneTest, TheMenuMusicWaitsForTheEndOfTheSceneChange) {
     EXPECT_FALSE(AudioManager::Instance().GetCurrentMusicClip());
     Content::Load<MyLib::VoidEventChannelSO>("data/channels/loading-done.json")->RaiseEvent();

@@ -4,6 +4,9 @@
 #include "engine/render/raster/SvgFile.h"
 
 std::shared_ptr<Sprite> Sprite::Load(const std::string& path) {
+    if (const std::size_t mark = path.find('#'); mark != path.npos) {
+        return FromSvgElements(path.substr(0, mark), {path.substr(mark + 1)}).Shared();
+    }
     const SvgFile file(Content::ReadText(path));
     const auto [left, top, right, bottom] = file.Slices();
     auto sprite = std::make_shared<Sprite>();

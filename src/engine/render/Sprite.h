@@ -15,7 +15,7 @@ public:
     // Art units to a world unit. In the UI an art unit is a reference unit.
     static constexpr float ArtUnitsPerWorldUnit = 100;
 
-    // A whole SVG file.
+    // A whole SVG file, or one element of it: "pencil.svg#nib".
     static std::shared_ptr<Sprite> Load(const std::string& path);
     // Only the elements with these ids, cropped to what they cover; `Bounds` keeps them in their place.
     static AssetRef<Sprite> FromSvgElements(const std::string& path, const std::vector<std::string>& ids);

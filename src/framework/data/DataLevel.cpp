@@ -5,7 +5,7 @@
 
 namespace {
 
-// The frontier goes on rising past a theme's end, so this only keeps it far from overflowing.
+// A stored level past a theme's end is kept, as the theme may grow to it. This only keeps it far from overflowing.
 constexpr int HighestStoredLevel = 1'000'000;
 
 std::vector<ModeType> ListedThemes() {

@@ -10,14 +10,13 @@ namespace {
 
 constexpr const char* EnabledKey = "Vibration";
 
-struct Handles {
-    JavaClass playerClass{Java::PlayerClass};
-    JavaObject currentActivity = playerClass.GetStatic("currentActivity").As<JavaObject>();
-    JavaObject vibrator = currentActivity.Call("getSystemService", {"vibrator"}).As<JavaObject>();
+// Fetched at the first use.
+struct Handle {
+    JavaObject vibrator = Java::Vibrator();
 };
 
 void CallVibrate(const JavaArguments& arguments) {
-    if (IsVibrateEnable()) AppSlot<Handles>().vibrator.Call("vibrate", arguments);
+    if (IsVibrateEnable()) AppSlot<Handle>().vibrator.Call("vibrate", arguments);
 }
 
 }  // namespace
@@ -28,6 +27,6 @@ void SetIsVibrateEnable(bool isEnabled) { PrefManager::SetBool(EnabledKey, isEna
 void Vibrate() { CallVibrate({}); }
 void Vibrate(std::int64_t milliseconds) { CallVibrate({milliseconds}); }
 void Vibrate(const std::vector<std::int64_t>& pattern, int repeat) { CallVibrate({pattern, repeat}); }
-void Cancel() { AppSlot<Handles>().vibrator.Call("cancel"); }
+void Cancel() { AppSlot<Handle>().vibrator.Call("cancel"); }
 
 }  // namespace MyLib::Vibration

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <vector>
 
-// Drives Android's vibrator service. Off Android, a call that reaches the service throws `JavaError`.
+// Drives Android's vibrator service, and elsewhere the device's rumble.
 namespace MyLib::Vibration {
 
 // On until it is written.

@@ -8,6 +8,7 @@
 #include "framework/data/DataUser.h"
 #include "library/PrefManager.h"
 #include "library/scenes/SharedUIManager.h"
+#include "screens/SceneNames.h"
 #include "screens/Screens.h"
 #include "screens/flow/LevelController.h"
 #include "screens/flow/ProgressRule.h"
@@ -47,7 +48,7 @@ bool GameController::HasFinished(ModeType modeType, int level) {
 
 void GameController::RequestLevel(ModeType modeType, int level) {
     AppSlot<std::optional<LevelRequest>>() = {modeType, level};
-    MyLib::SharedUIManager::Instance()->LoadScene("Krellbin", 0);
+    MyLib::SharedUIManager::Instance()->LoadScene(SceneNames::Drawing, 0);
 }
 
 bool GameController::StartRequestedLevel() {
@@ -100,8 +101,9 @@ void GameController::UpdateData() {
     Screens::User().UpdateData();
     const int finished = LevelContainer.LevelSave->currentLevel;
     ApplyProgressRule(LevelContainer);
-    if (!HasFinished(_currentMode, finished))
+    if (!HasFinished(_currentMode, finished)) {
         MyLib::PrefManager::SetBool(FinishedAheadKey(_currentMode, finished), true);
+    }
     DataManager::Instance().GetData<DataLevel>()->SaveData();
 }
 

@@ -53,6 +53,7 @@ void PopupLevelComplete::Describe(Fields& fields) {
     fields.Required("btnHome", btnHome);
     fields.Required("btnNext", btnNext);
     fields.Required("btnReplay", btnReplay);
+    fields.Optional("btnChangeMode", btnChangeMode);
     fields.Required("tfleftSpawnPoint", tfleftSpawnPoint);
     fields.Required("tfRightSpawnPoint", tfRightSpawnPoint);
     fields.Required("listFxs", listFxs);

@@ -57,6 +57,8 @@ private:
     Ref<Image> background, imgNextPreview, imgCurPreview, imgFillAccuracy;
     Ref<Text> tmpPercentAccuracy;
     Ref<Button> btnHome, btnNext, btnReplay;
+    // Only content can give it something to do.
+    Ref<Button> btnChangeMode;
     Ref<Object> tfleftSpawnPoint, tfRightSpawnPoint;
     std::vector<Template> listFxs;
     // Two corners each, of the box that a side's emojis fly into.

@@ -1,6 +1,8 @@
 #include "screens/ingame/TutorialManager.h"
 
+#include "engine/assets/Fields.h"
 #include "engine/storage/Storage.h"
+#include "engine/ui/Image.h"
 
 namespace {
 
@@ -8,6 +10,14 @@ constexpr const char* CountKey = "TUTORIAL_KEY";
 constexpr const char* ShowedKey = "TUTORIAL_SHOWED";
 
 }  // namespace
+
+void TutorialManager::Describe(Fields& fields) {
+    fields.Optional("Mask", Mask);
+    fields.Optional("Hand", Hand);
+    fields.Optional("mask", mask);
+    fields.Optional("hand", hand);
+    fields.Optional("MaskColor", MaskColor);
+}
 
 int TutorialManager::TutorialConditionCount() { return Prefs().GetInt(CountKey); }
 

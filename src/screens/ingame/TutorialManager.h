@@ -2,9 +2,13 @@
 
 #include "framework/MonoSingleton.h"
 
+class Image;
+
 // The place for a guided tutorial, with its two preferences. Its steps do nothing, and no scene places it.
 class TutorialManager : public MonoSingleton<TutorialManager> {
 public:
+    void Describe(Fields& fields) override;
+
     static int TutorialConditionCount();
     static void SetTutorialConditionCount(int count);
     static bool IsTutorialShowed();
@@ -12,6 +16,10 @@ public:
 
     // At every won level.
     static void ProcessCondition() {}
-    void TriggerIfCanShowTutorial() {}
-    void CompleteTutorial() {}
+    static void TriggerIfCanShowTutorial() {}
+    static void CompleteTutorial() {}
+
+    // For a spotlight and a pointing hand. Nothing reads them.
+    Ref<Object> Mask, Hand, mask, hand;
+    Ref<Image> MaskColor;
 };

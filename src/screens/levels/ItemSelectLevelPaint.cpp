@@ -21,6 +21,7 @@ void ItemSelectLevelPaint::Describe(Fields& fields) {
     fields.Required("imgPreview", imgPreview);
     fields.Optional("goAds", goAds);
     fields.Optional("btnClickAds", btnClickAds);
+    fields.Optional("imgAds", imgAds);
     fields.Optional("_popupTryUnlock", _popupTryUnlock);
 }
 

@@ -47,6 +47,7 @@ private:
     // A template may leave the advert face out.
     Ref<Object> goAds;
     Ref<Button> btnClickAds;
+    Ref<Image> imgAds;
     // Without one, the manager's is used.
     Ref<PopupTryUnlockLevel> _popupTryUnlock;
 

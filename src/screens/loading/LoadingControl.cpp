@@ -4,18 +4,20 @@
 #include "engine/geometry/SplinePath.h"
 #include "engine/ui/Text.h"
 #include "library/scenes/SharedUIManager.h"
+#include "screens/SceneNames.h"
 #include "screens/Screens.h"
 #include "services/ads/AdsManager.h"
 
 namespace {
 
-constexpr float LoadingDuration = 6, PauseAfterAd = 0.5f;
+constexpr float DrawingSeconds = 6, PauseAfterAd = 0.5f;
 constexpr float LineRadius = 0.1f, PointSpacing = 0.2f;
 
 }  // namespace
 
 void LoadingControl::Describe(Fields& fields) {
     fields.Required("_onLoadingDone", _onLoadingDone);
+    fields.Optional("loadingDuration", loadingDuration);
     fields.Required("tfPencil", tfPencil);
     fields.Required("spline", spline);
     fields.Required("lineRenderer", lineRenderer);
@@ -25,8 +27,9 @@ void LoadingControl::Describe(Fields& fields) {
 
 void LoadingControl::OnFirstFrame() {
     _length = spline->Length();
+    loadingDuration = DrawingSeconds;
     firstPoint = spline->PositionAt(0);
-    LoadScene("Krellbin", LoadingDuration);
+    LoadScene(SceneNames::Drawing, loadingDuration);
 }
 
 void LoadingControl::OnFixedStep() {
@@ -54,7 +57,8 @@ void LoadingControl::LoadingUntilDoneProcess() {
     }
     const float fraction = spline->Travel(0, t);
     const Vec3 position = spline->PositionAt(fraction);
-    lineRenderer->Append({firstPoint, position, LineRadius});
+    prop = {firstPoint, position, LineRadius};
+    lineRenderer->Append(prop);
     lineRenderer->Apply();
     firstPoint = position;
     tfPencil->SetPosition(position);

@@ -28,12 +28,15 @@ private:
     void LoadingUntilDoneProcess();
 
     AssetRef<MyLib::VoidEventChannelSO> _onLoadingDone;
+    // The first frame sets it, whatever content says.
+    float loadingDuration = 0;
     Ref<Object> tfPencil;
     Ref<SplinePath> spline;
     Ref<FastLineRenderer> lineRenderer;
     Template templatePoint;
     Ref<Text> tmpPercent;
 
+    LineSegment prop;
     bool StartLoading = false;
     // The curve's length, how much of it is drawn, and how much a second adds.
     float _length = 0, t = 0, speed = 0;

@@ -8,11 +8,12 @@ void TextAnim::Describe(Fields& fields) {
     fields.Required("_timeInterval", _timeInterval);
 }
 
+void TextAnim::OnCreate() { _tmp = GetObject().Require<Text>(); }
+
 Routine TextAnim::Cycle() {
-    if (_contents.empty()) co_return;
-    const Ref<Text> text = GetObject().Require<Text>();
-    for (std::size_t id = 0;; id = (id + 1) % _contents.size()) {
-        text->SetText(_contents[id]);
+    while (!_contents.empty()) {
+        _tmp->SetText(_contents[_id]);
+        _id = (_id + 1) % _contents.size();
         co_await GameSeconds(_timeInterval);
     }
 }

@@ -19,6 +19,9 @@ void UIManager::Describe(Fields& fields) {
     fields.Optional("minPos", minPos);
     fields.Optional("maxPos", maxPos);
     fields.Optional("UIHide", UIHide);
+    fields.Optional("rectTransform", rectTransform);
+    fields.Optional("cornors", cornors);
+    fields.Optional("IsFirstTimeLoadGame", IsFirstTimeLoadGame);
 }
 
 void UIManager::OnCreate() {
@@ -43,10 +46,13 @@ void UIManager::OnInit() {
 }
 
 void UIManager::ShowDrawTUT(const Callback<>& action) {
-    if (MyLib::PrefManager::GetBool(DrawTutorialKey)) return action();
+    if (_drawTUT()) return action();
     ShowPopup<PopupPaintTUT>()->Hide(action);
-    MyLib::PrefManager::SetBool(DrawTutorialKey, true);
+    SetDrawTUT(true);
 }
+
+bool UIManager::_drawTUT() { return MyLib::PrefManager::GetBool(DrawTutorialKey); }
+void UIManager::SetDrawTUT(bool isShown) { MyLib::PrefManager::SetBool(DrawTutorialKey, isShown); }
 
 Rect UIManager::GetMinMaxPositionPaint() const { return {Vec2(minPos->Position()), Vec2(maxPos->Position())}; }
 

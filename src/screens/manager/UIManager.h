@@ -52,10 +52,15 @@ public:
     void OnRelease();
     void OnHideCollap();
 
+    bool IsFirstTimeLoadGame = true;
+
 private:
     void OnCreate() override;
     void OnFirstFrame() override;
     void OnInit();
+    // Saved: whether the paint tutorial has been shown.
+    static bool _drawTUT();
+    static void SetDrawTUT(bool isShown);
 
     template <class T, class Base>
     static Ref<T> Find(const std::map<std::string, Ref<Base>>& registered) {
@@ -80,4 +85,7 @@ private:
     Ref<Object> minPos, maxPos;
     std::vector<Ref<Object>> UIHide;
     bool isHide = false;
+    // Content may set these; nothing reads them.
+    Ref<Object> rectTransform;
+    std::vector<Vec3> cornors = std::vector(4, Vec3(0));
 };

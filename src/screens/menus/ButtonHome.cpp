@@ -2,6 +2,7 @@
 
 #include "engine/ui/Button.h"
 #include "library/scenes/SharedUIManager.h"
+#include "screens/SceneNames.h"
 #include "screens/Screens.h"
 
 void ButtonHome::Describe(Fields& fields) {
@@ -17,7 +18,7 @@ void ButtonHome::OnFirstFrame() {
 void ButtonHome::SetOnClick_Btn() { _btn->onClick.Add(this, &ButtonHome::OnClick_Home); }
 
 void ButtonHome::OnClick_Home() {
-    MyLib::SharedUIManager::Instance()->LoadScene("Home", 0);
+    MyLib::SharedUIManager::Instance()->LoadScene(SceneNames::Home, 0);
     Screens::PlayClick();
     Screens::AskInterstitial(_trackingContent);
     Screens::LogClick(_trackingContent);

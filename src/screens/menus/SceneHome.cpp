@@ -3,14 +3,13 @@
 #include "engine/ui/Button.h"
 #include "framework/audio/AudioManager.h"
 #include "library/scenes/SharedUIManager.h"
+#include "screens/SceneNames.h"
 #include "screens/Screens.h"
 #include "services/ads/AdsManager.h"
 #include "services/analytics/AnalyticsManager.h"
 
 namespace {
 
-constexpr const char* DrawScene = "Krellbin";
-constexpr const char* BeatScene = "Pomvatte";
 constexpr float DrawTransitionSeconds = 1;
 
 void ReportChoice(const std::string& placement, const std::string& scene) {
@@ -44,12 +43,12 @@ void SceneHome::UnRegisterEvent() {
 }
 
 void SceneHome::OnClick_DrawMode() {
-    MyLib::SharedUIManager::Instance()->LoadScene(DrawScene, DrawTransitionSeconds);
-    ReportChoice("PanelHome_DrawMode", DrawScene);
+    MyLib::SharedUIManager::Instance()->LoadScene(SceneNames::Drawing, DrawTransitionSeconds);
+    ReportChoice("PanelHome_DrawMode", SceneNames::Drawing);
 }
 
 void SceneHome::OnClick_BeatMode() {
-    MyLib::SharedUIManager::Instance()->LoadScene(BeatScene, 0);
+    MyLib::SharedUIManager::Instance()->LoadScene(SceneNames::MixBeats, 0);
     AudioManager::Instance().StopMusic();
-    ReportChoice("PanelHome_BeatMode", BeatScene);
+    ReportChoice("PanelHome_BeatMode", SceneNames::MixBeats);
 }

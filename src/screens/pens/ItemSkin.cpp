@@ -32,6 +32,7 @@ void ItemSkin::Describe(Fields& fields) {
     fields.Required("iconNew", iconNew);
     fields.Required("percentUnlockTmp", percentUnlockTmp);
     fields.Required("skinPenImage", skinPenImage);
+    fields.Optional("backgroundImage", backgroundImage);
     fields.Required("btnSelect", btnSelect);
     fields.Required("_magicDustParticleSystem", _magicDustParticleSystem);
 }
@@ -99,15 +100,15 @@ void ItemSkin::Show() { Screens::Pop(*container, 0, ShowSeconds); }
 void ItemSkin::SetSelected(bool isSelected) {
     tickSelectGo->SetActive(isSelected);
     if (isSelected) SetIsNew(false);
-    iconNew->SetActive(IsNew() && _isUnlock);
+    iconNew->SetActive(_isNew() && _isUnlock);
 }
 
 void ItemSkin::Unlock() {
     ShowLock(false);
-    iconNew->SetActive(IsNew());
+    iconNew->SetActive(_isNew());
     _magicDustParticleSystem->Play();
 }
 
-bool ItemSkin::IsNew() const { return Prefs().GetInt(NewKey(*content), 1) == 1; }
+bool ItemSkin::_isNew() const { return Prefs().GetInt(NewKey(*content), 1) == 1; }
 
 void ItemSkin::SetIsNew(bool isNew) { Prefs().SetInt(NewKey(*content), isNew ? 1 : 0); }

@@ -33,7 +33,7 @@ public:
 
 private:
     // Saved: true until the pen is first selected.
-    bool IsNew() const;
+    bool _isNew() const;
     void SetIsNew(bool isNew);
     void ShowLock(bool isLocked);
 
@@ -43,7 +43,7 @@ private:
     Ref<Object> container;
     Ref<Object> lockScreenGo, lockGo, tickSelectGo, _panelLevelGo, _getAdsGo, iconNew;
     Ref<Text> percentUnlockTmp;
-    Ref<Image> skinPenImage;
+    Ref<Image> skinPenImage, backgroundImage;
     Ref<Button> btnSelect;
     Ref<ParticleSystem> _magicDustParticleSystem;
 

@@ -1,3 +1,4 @@
+#include "engine/render/Sprite.h"
 #include "framework/catalogues/ModeAsset.h"
 #include "framework/catalogues/SkinAsset.h"
 #include "framework/data/DataManager.h"
@@ -25,9 +26,15 @@ TEST_F(CatalogueTest, EveryLevelFileIsInItsThemesCatalogueAtItsOwnNumber) {
     EXPECT_FALSE(themes->GetLevelAssetByMode(ModeType{}));
 }
 
-TEST_F(CatalogueTest, EveryPenHasAPictureAndAnUnknownOneHasNone) {
+TEST_F(CatalogueTest, EveryPenHasItsPicturesAndAnUnknownOneHasNone) {
     const auto pens = DataManager::Instance().GetAsset<SkinAsset>();
-    for (const SkinContent& pen : pens->skinContents) EXPECT_TRUE(pens->GetConceptByPenId(pen.id));
+    for (const SkinContent& pen : pens->skinContents) {
+        SCOPED_TRACE(pen.id);
+        EXPECT_TRUE(pens->GetConceptByPenId(pen.id));
+        const PenAsset& parts = pen.penAsset;
+        EXPECT_LT(parts.ngoi->Bounds().Center().y, parts.than->Bounds().Center().y);
+        EXPECT_FALSE(parts.shadow->Bounds().IsEmpty());
+    }
     EXPECT_FALSE(pens->GetConceptByPenId(-1));
 }
 

@@ -1,4 +1,5 @@
 #include "engine/core/Device.h"
+#include "library/PrefManager.h"
 #include "library/settings/SettingsManager.h"
 #include "library/settings/Vibration.h"
 #include "library/sound/AudioManager.h"
@@ -102,14 +103,17 @@ TEST_F(LibrarySoundTest, OneDelayedSoundStartsInEachWindow) {
 }
 
 TEST_F(LibrarySoundTest, VibrationIsOnUntilSwitchedOffAndCancelAlwaysGoesThrough) {
-    Relaunch(R"({"platform": "android"})");
-    std::vector<int> rumbles;
-    Device::Current().rumble.Add(&owner, [&](int milliseconds) { rumbles.push_back(milliseconds); });
-    MyLib::Vibration::Vibrate(40);
-    MyLib::Vibration::SetIsVibrateEnable(false);
-    MyLib::Vibration::Vibrate(50);
-    MyLib::Vibration::Cancel();
-    EXPECT_THAT(rumbles, ElementsAre(40, 0));
+    for (const char* services : {R"({"platform": "android"})", "{}"}) {
+        Relaunch(services);
+        std::vector<int> rumbles;
+        Device::Current().rumble.Add(&owner, [&](int milliseconds) { rumbles.push_back(milliseconds); });
+        MyLib::Vibration::Vibrate(40);
+        MyLib::Vibration::SetIsVibrateEnable(false);
+        MyLib::Vibration::Vibrate(50);
+        MyLib::Vibration::Cancel();
+        EXPECT_THAT(rumbles, ElementsAre(40, 0)) << services;
+        MyLib::PrefManager::Clear();
+    }
 }
 
 }  // namespace

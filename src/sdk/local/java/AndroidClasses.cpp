@@ -7,7 +7,6 @@
 #include "sdk/StoreLink.h"
 #include "sdk/local/Toast.h"
 #include "sdk/local/java/LocalJavaBridge.h"
-#include "sdk/local/java/LocalVibrator.h"
 
 namespace {
 
@@ -69,9 +68,8 @@ void StartActivity(const JavaArguments& arguments) {
     ShowLocalToast(TextOf(intent.Call("getAction")));
 }
 
-JavaObject NewActivity() {
+JavaObject NewActivity(const JavaObject& vibrator) {
     const JavaObject context(std::make_shared<LocalJavaObject>());
-    const JavaObject vibrator(std::make_shared<LocalVibrator>());
     const auto activity = std::make_shared<LocalJavaObject>();
     activity->Define("getApplicationContext", [context](const JavaArguments&) { return context; });
     activity->Define("getPackageName", [](const JavaArguments&) { return PackageIdentifier; });
@@ -98,7 +96,7 @@ JavaObject GetUriForFile(const JavaArguments& arguments) {
 }  // namespace
 
 void RegisterAndroidClasses(LocalJavaBridge& bridge) {
-    bridge.DefineClass(Java::PlayerClass).Set("currentActivity", NewActivity());
+    bridge.DefineClass(Java::PlayerClass).Set("currentActivity", NewActivity(bridge.NewVibrator()));
     bridge.DefineClass("android.content.Intent")
         .Define(JavaPeer::Constructor, NewIntent)
         .Define("createChooser", CreateChooser)

@@ -1,6 +1,7 @@
 #include "sdk/local/java/LocalJavaBridge.h"
 
 #include "sdk/local/ServicesFile.h"
+#include "sdk/local/java/LocalVibrator.h"
 
 LocalJavaObject& LocalJavaObject::Define(const std::string& name, Method method) {
     methods[name] = std::move(method);
@@ -50,3 +51,5 @@ JavaObject LocalJavaBridge::FindClass(const std::string& name) {
     }
     return found->second;
 }
+
+JavaObject LocalJavaBridge::NewVibrator() { return JavaObject(std::make_shared<LocalVibrator>()); }

@@ -38,6 +38,7 @@ public:
     LocalJavaObject& DefineClass(const std::string& name);
 
     JavaObject FindClass(const std::string& name) override;
+    JavaObject NewVibrator() override;
 
 private:
     std::map<std::string, JavaObject> classes;
