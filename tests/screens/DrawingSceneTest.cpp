@@ -3,8 +3,10 @@
 #include "engine/assets/Scenes.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
 #include "framework/audio/AudioManager.h"
+#include "framework/catalogues/CustomerAsset.h"
 #include "framework/data/DataLevel.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/DataUser.h"
@@ -15,6 +17,8 @@
 #include "screens/ingame/PopupColor.h"
 #include "screens/ingame/PopupLevelComplete.h"
 #include "screens/ingame/ScreenInGame.h"
+#include "screens/levels/ItemSelectLevelPaint.h"
+#include "screens/levels/ScreenSelectLevelPaint.h"
 #include "screens/manager/UIManager.h"
 #include "screens/menus/PopupSetting.h"
 #include "screens/menus/SceneSelectMode.h"
@@ -105,6 +109,78 @@ TEST_F(DrawingSceneTest, NextSkipsThePenScreenOnceNoPenIsLeftToEarn) {
     EXPECT_EQ(Levels().CurIndexLevelContent(), 0);
     RunSeconds(0.4);
     EXPECT_EQ(Levels().CurIndexLevelContent(), 1);
+}
+
+TEST_F(DrawingSceneTest, ThePraiseFollowsTheEndingSoundAndComesAtOnceWithoutOne) {
+    const auto praises = [] {
+        return std::ranges::count_if(World::FindAll<AudioSource>(), [](const auto& source) {
+            return source->IsPlaying() && source->clip->FileName().starts_with("praise");
+        });
+    };
+    Game().SelectMode(Theme);
+    PopupLevelComplete& panel = Find<PopupLevelComplete>("PopupLevelComplete");
+    const AssetRef<AudioClip> ending = Levels().CurrentLevelContent()->sound;
+    panel.OnShow(ending);
+    RunSeconds(ending->Length() + 0.1);
+    EXPECT_EQ(praises(), 0);
+    RunSeconds(0.15);
+    EXPECT_EQ(praises(), 1);
+    panel.OnShow(nullptr);
+    EXPECT_EQ(praises(), 2);
+}
+
+TEST_F(DrawingSceneTest, EmojisFlyOnlyWhileThePanelShowsAndAllGoBackToThePool) {
+    const auto inFlight = [] { return FindObject("LeftSpawn").ChildCount() + FindObject("RightSpawn").ChildCount(); };
+    Game().SelectMode(Theme);
+    PopupLevelComplete& panel = Find<PopupLevelComplete>("PopupLevelComplete");
+    for (const auto& [secondsShown, thrown] : {std::pair(0.9, 0u), std::pair(1.7, 2u)}) {
+        panel.OnShow(nullptr);
+        RunSeconds(secondsShown);
+        panel.OnHide();
+        RunSeconds(2);
+        EXPECT_EQ(inFlight(), thrown);
+    }
+    RunSeconds(3);
+    EXPECT_EQ(inFlight(), 0u);
+}
+
+TEST_F(DrawingSceneTest, ThePenBarEndsAtItsPercentageWhateverTheRounding) {
+    ScreenNewPen& screen = *Ui().GetScreen<ScreenNewPen>();
+    for (int before = 0; before < 100; before += 10) {
+        screen.DoFillProgress(before, before + 10);
+        RunSeconds(0.3);
+        EXPECT_EQ(Label("ScreenNewPen", "Percent"), Screens::PercentText(before));
+        RunSeconds(2.6);
+        EXPECT_EQ(Label("ScreenNewPen", "Percent"), Screens::PercentText(before + 10));
+    }
+}
+
+TEST_F(DrawingSceneTest, TheGridScrollsToTheLevelAndHidesTheCellsThatAShorterThemeLeaves) {
+    const auto scrollAt = [](int level) {
+        Game().LoadLevel(level);
+        Ui().ShowScreen<ScreenSelectLevelPaint>();
+        return Find<ScrollView>("ScreenSelectLevelPaint").NormalizedPosition();
+    };
+    Game().SelectMode(Theme);
+    EXPECT_GT(scrollAt(0), 0.95f);
+    EXPECT_NEAR(scrollAt(Game().LevelContainer.GetTotalLevel() - 1), 0, 0.001f);
+
+    Game().SwapMode();
+    Game().LevelContainer.LevelAsset->levelsList.resize(4);
+    EXPECT_EQ(scrollAt(3), 1);
+    EXPECT_EQ(World::FindAll<ItemSelectLevelPaint>().size(), 4u);
+}
+
+TEST_F(DrawingSceneTest, ALevelWithoutANameGoesByItsNumberAndItsCustomersSentence) {
+    const LevelContent& second = GameController::ContainerOf(Theme).LevelAsset->GetLevelContent(1);
+    second.level.Require<Level>().Name.clear();
+    Game().SelectMode(Theme);
+    Game().LoadLevel(1);
+    const std::vector<std::string>& sentences = DataManager::Instance().GetAsset<CustomerAsset>()->sentencesOrder;
+    EXPECT_THAT(sentences, testing::Contains(Label("Review", "Sentence")));
+
+    const Object& cell = Ui().ShowScreen<ScreenSelectLevelPaint>()->ListCells().at(1)->GetObject();
+    EXPECT_EQ(cell.Find("Name")->Require<Text>().GetText(), "Level 02");
 }
 
 TEST_F(DrawingSceneTest, TheHandPointsAtTheRightColourSoonOnceAndThenOnlyAfterAWhile) {

@@ -16,6 +16,7 @@ private:
     void OnClick();
 
     AudioType audioType = AudioType::CLICK;
+    // Nothing reads it.
     bool useHaptic = false;
     // Without one, that of its own object.
     Ref<Button> button;

@@ -18,6 +18,7 @@ void ItemEmoji::Describe(Fields& fields) {
     fields.Optional("fxCongrats", fxCongrats);
     fields.Required("imgCongrats", imgCongrats);
     fields.Optional("animSpeed", animSpeed);
+    fields.Optional("worldPos", worldPos);
     fields.Optional("canvas", canvas);
 }
 

@@ -19,10 +19,11 @@ public:
     static Vec2 WorldToCanvasPosition(const Object& canvas, const Camera& camera, Vec3 position);
 
 private:
-    Ref<ParticleSystem> fxCongrats;
     Ref<Image> imgCongrats;
     // Seconds for each of the three steps of the pop.
     float animSpeed = 0.15f;
+    // Nothing reads these three.
+    Ref<ParticleSystem> fxCongrats;
     Vec3 worldPos{0};
     Ref<Object> canvas;
 };

@@ -26,13 +26,13 @@ void ItemSelectLevelPaint::Describe(Fields& fields) {
 }
 
 void ItemSelectLevelPaint::OnEnable() {
-    btnClickLevel->onClick.Add(this, &ItemSelectLevelPaint::OnClick_Level);
-    if (btnClickAds) btnClickAds->onClick.Add(this, &ItemSelectLevelPaint::OnClick_Ads);
+    Extension::AddListener(*btnClickLevel, {this, &ItemSelectLevelPaint::OnClick_Level});
+    if (btnClickAds) Extension::AddListener(*btnClickAds, {this, &ItemSelectLevelPaint::OnClick_Ads});
 }
 
 void ItemSelectLevelPaint::OnDisable() {
-    btnClickLevel->onClick.Remove(this, &ItemSelectLevelPaint::OnClick_Level);
-    if (btnClickAds) btnClickAds->onClick.Remove(this, &ItemSelectLevelPaint::OnClick_Ads);
+    Extension::RemoveListener(*btnClickLevel, {this, &ItemSelectLevelPaint::OnClick_Level});
+    if (btnClickAds) Extension::RemoveListener(*btnClickAds, {this, &ItemSelectLevelPaint::OnClick_Ads});
 }
 
 void ItemSelectLevelPaint::Setup_Level(int index, bool unlocked, const ::LevelContent& content) {

@@ -3,6 +3,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "framework/catalogues/LevelAsset.h"
+#include "framework/utility/Extension.h"
 #include "screens/Screens.h"
 #include "screens/levels/ItemSelectLevelPaint.h"
 #include "services/ads/AdsManager.h"
@@ -16,13 +17,13 @@ void PopupTryUnlockLevel::Describe(Fields& fields) {
 }
 
 void PopupTryUnlockLevel::OnEnable() {
-    btnClose->onClick.Add(this, &PopupTryUnlockLevel::OnClick_Close);
-    btnUnlock->onClick.Add(this, &PopupTryUnlockLevel::OnClick_Unlock);
+    Extension::AddListener(*btnClose, {this, &PopupTryUnlockLevel::OnClick_Close});
+    Extension::AddListener(*btnUnlock, {this, &PopupTryUnlockLevel::OnClick_Unlock});
 }
 
 void PopupTryUnlockLevel::OnDisable() {
-    btnClose->onClick.Remove(this, &PopupTryUnlockLevel::OnClick_Close);
-    btnUnlock->onClick.Remove(this, &PopupTryUnlockLevel::OnClick_Unlock);
+    Extension::RemoveListener(*btnClose, {this, &PopupTryUnlockLevel::OnClick_Close});
+    Extension::RemoveListener(*btnUnlock, {this, &PopupTryUnlockLevel::OnClick_Unlock});
 }
 
 void PopupTryUnlockLevel::Setup(ItemSelectLevelPaint& itemSelectLevelPaint) {
