@@ -31,10 +31,9 @@ public:
     JavaValue Call(const std::string& method, const JavaArguments& arguments) const;
     JavaValue Get(const std::string& field) const;
 
-    // For implementations of the bridge.
+private:
     JavaPeer& Peer() const;
 
-private:
     std::shared_ptr<JavaPeer> peer;
 };
 

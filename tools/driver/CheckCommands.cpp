@@ -1,6 +1,8 @@
 #include <fmt/format.h>
 
 #include <fstream>
+#include <ranges>
+#include <sstream>
 
 #include "LoopMix.h"
 #include "Script.h"
@@ -46,6 +48,21 @@ void ExpectLines(Session& session, Arguments& arguments) {
     if (found != expected) throw std::runtime_error(fmt::format("{} has {} lines with {}", file, found, text));
 }
 
+void ExpectOrder(Session& session, Arguments& arguments) {
+    constexpr std::string_view Separator = " < ";
+    const std::string file = arguments.Word(), texts = arguments.Text();
+    std::ostringstream contents;
+    contents << std::ifstream(session.DataDir() / file).rdbuf();
+    std::size_t previous = 0;
+    for (const auto part : std::views::split(texts, Separator)) {
+        const std::string text(part.begin(), part.end());
+        const std::size_t first = contents.view().find(text);
+        if (first == text.npos) throw std::runtime_error(file + " has no line with " + text);
+        if (first < previous) throw std::runtime_error(file + " has " + text + " too early");
+        previous = first;
+    }
+}
+
 void ExpectMix(Session& session, Arguments& arguments) {
     const double seconds = arguments.Seconds();
     std::vector<std::string> names;
@@ -62,6 +79,7 @@ void AddCheckCommands(Commands& commands) {
     commands["expect-unreachable"] = ExpectUnreachable;
     commands["expect-file"] = ExpectFile;
     commands["expect-lines"] = ExpectLines;
+    commands["expect-order"] = ExpectOrder;
     commands["expect-mix"] = ExpectMix;
     commands["expect-fault"] = [](Session& session, Arguments& arguments) { session.AnnounceFault(arguments.Text()); };
     commands["until-text"] = [](Session& session, Arguments& arguments) {

@@ -7,6 +7,7 @@
 #include "services/ads/LoadingAOA.h"
 #include "services/ads/LoadingDancer.h"
 #include "services/ads/MrecBannerController.h"
+#include "services/ads/MrecDodger.h"
 #include "services/ads/admob/AdmobAOAManager.h"
 #include "services/ads/admob/AdmobBannerLoader.h"
 #include "services/ads/admob/AdmobManager.h"
@@ -20,8 +21,8 @@
 
 void RegisterAdTypes() {
     using namespace Brenu::GoogleMobileAds;
-    Types::Register<AdsManager, BannerAdsLoader, InterstitialAdsLoop, LoadingAOA, LoadingDancer,
-                    MrecBannerController>();
+    Types::Register<AdsManager, BannerAdsLoader, InterstitialAdsLoop, LoadingAOA, LoadingDancer, MrecBannerController,
+                    MrecDodger>();
     Types::Register<AdmobAOAManager, AdmobBannerLoader, AdmobManager>();
     Types::Register<ButtonPrivacyOption, ButtonPrivacyOptionChecker, GoogleMobileAdsConsentController,
                     GoogleMobileAdsController>();

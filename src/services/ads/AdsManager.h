@@ -156,6 +156,7 @@ private:
     bool _isShowBannerOnLoad = false;
     AdViewPosition _defaultBannerPosition = AdViewPosition::BottomCenter;
     AdViewPosition _defaultMRECPosition = AdViewPosition::Centered;
+    // Content may set it, and nothing reads it.
     bool _isShowMRECWhenIntersFailed = false;
     bool _isUseAdmobIntersBackFill = false, _isUseAdmobRewardBackFill = false;
     Ref<LoadingAOA> _loadingAOA;
@@ -164,7 +165,8 @@ private:
 
     Callback<> _callBackReward, _callBackInters;
     int _interstitialRetryAttempt = 0, _rewardedRetryAttempt = 0;
-    std::chrono::sys_seconds _timeStartPause, _timeCloseAOA;
+    std::chrono::sys_seconds _timeStartPause;
+    std::chrono::sys_seconds _timeCloseAOA = std::chrono::sys_days(std::chrono::year(1) / 1 / 1);
     // The real time from which the interstitial capping counts.
     float _timeCloseAds = 0;
     bool _isCanShowAOAWhenBackToGame = false;

@@ -15,6 +15,9 @@ constexpr float ZoneMargin = 300;
 // Fractions of the space that the safe area leaves around the MREC, from the top left.
 constexpr Vec2 MrecPlace{0.5f, 0.885f};
 
+// In pixels, from the screen's top left corner to the MREC's.
+Vec2 MrecOffset() { return (Viewport::Area().Size() - AdsManager::GetMRecPixelSize()) * MrecPlace; }
+
 }  // namespace
 
 void MrecBannerController::Describe(Fields& fields) {
@@ -32,8 +35,7 @@ void MrecBannerController::OnDisable() {
 }
 
 void MrecBannerController::OnFirstFrame() {
-    const float unitsPerPixel = _canvasRect->Size().y / Viewport::Area().Height();
-    const float height = AdsManager::GetMRecPixelSize().y * unitsPerPixel + ZoneMargin;
+    const float height = AdsManager::GetMRecPixelSize().y * UnitsPerPixel() + ZoneMargin;
     _mrecBannerRect->SetSizeDelta({_mrecBannerRect->SizeDelta().x, height});
     _mrecBannerRect->SetAnchoredPosition({_mrecBannerRect->AnchoredPosition().x, height / 2});
 }
@@ -86,8 +88,7 @@ Routine MrecBannerController::IE_AutoClose() {
 
 void MrecBannerController::ShowMREC() {
     AdMediation& mediation = Sdk::Get<AdMediation>();
-    const Vec2 freeSpace = Viewport::Area().Size() - AdsManager::GetMRecPixelSize();
-    mediation.Mrec().UpdatePosition(AdsManager::MrecAdUnitId(), freeSpace * MrecPlace / mediation.ScreenDensity());
+    mediation.Mrec().UpdatePosition(AdsManager::MrecAdUnitId(), MrecOffset() / mediation.ScreenDensity());
     mediation.Mrec().Show(AdsManager::MrecAdUnitId());
 }
 
@@ -97,3 +98,10 @@ void MrecBannerController::CloseMrecBanner() {
     HideMREC();
     _mrecBannerZone->SetActive(false);
 }
+
+std::optional<float> MrecBannerController::MrecTop() const {
+    if (!_mrecBannerZone->IsActiveSelf()) return std::nullopt;
+    return (Viewport::Area().Height() - MrecOffset().y) * UnitsPerPixel();
+}
+
+float MrecBannerController::UnitsPerPixel() const { return _canvasRect->Size().y / Viewport::Area().Height(); }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "services/Service.h"
 
 // Owns the advertising zone at the bottom of the screen: the small native banner, and an MREC that comes and goes.
@@ -21,6 +23,9 @@ public:
     // Until the next refresh.
     void CloseMrecBanner();
 
+    // How far the zone's MREC reaches up from the screen's bottom, in reference units; none while it is closed.
+    std::optional<float> MrecTop() const;
+
 private:
     void OnCreate() override { BecomeInstance(); }
     void OnEnable() override;
@@ -29,6 +34,7 @@ private:
     Routine IE_Refresh();
     void Refresh();
     Routine IE_AutoClose();
+    float UnitsPerPixel() const;
 
     Ref<Object> _mrecBannerZone, _mrecBannerRect, _canvasRect;
 };

@@ -33,13 +33,9 @@ JavaValue LocalJavaObject::Get(const std::string& field) {
 LocalJavaBridge::LocalJavaBridge(ServicesFile& file)
     : missingClasses(file.Get("java.missing_classes", std::vector<std::string>())) {}
 
-void LocalJavaBridge::Register(const std::string& name, std::shared_ptr<JavaPeer> type) {
-    classes[name] = JavaObject(std::move(type));
-}
-
 LocalJavaObject& LocalJavaBridge::DefineClass(const std::string& name) {
     const auto type = std::make_shared<LocalJavaObject>();
-    Register(name, type);
+    classes[name] = JavaObject(type);
     return *type;
 }
 

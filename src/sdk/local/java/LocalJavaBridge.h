@@ -32,9 +32,7 @@ class LocalJavaBridge : public JavaBridge {
 public:
     explicit LocalJavaBridge(ServicesFile& file);
 
-    // The peer answers the class's static calls, its static fields and `JavaPeer::Constructor`.
-    void Register(const std::string& name, std::shared_ptr<JavaPeer> type);
-    // Registers a class without members, for the caller to define them.
+    // An empty class, for the caller to give its static calls, its static fields and `JavaPeer::Constructor`.
     LocalJavaObject& DefineClass(const std::string& name);
 
     JavaObject FindClass(const std::string& name) override;

@@ -4,6 +4,7 @@
 
 // Logs the link and shows it as a toast.
 class LocalStoreLink : public StoreLink {
+private:
     std::string WebHost() const override { return "store.example"; }
     void Open(const std::string& url) override;
 };

@@ -15,13 +15,12 @@ namespace {
 constexpr const char* AdPlatform = "Admob";
 constexpr float MicrosPerUnit = 1'000'000;
 
-struct StaticEvents {
-    CallbackList<> onShowMrec;
-};
-
 }  // namespace
 
-CallbackList<>& AdmobManager::OnShowMREC() { return AppSlot<StaticEvents>().onShowMrec; }
+CallbackList<>& AdmobManager::OnShowMREC() {
+    struct Event : CallbackList<> {};
+    return AppSlot<Event>();
+}
 
 void AdmobManager::Describe(Fields& fields) {
     fields.Required("_collapsibleLoader", _collapsibleLoader);
@@ -58,7 +57,7 @@ void AdmobManager::After(float gameSeconds, void (AdmobManager::*method)()) {
 
 void AdmobManager::LogAdRevenueAdmob(const AdValue& adValue, const std::optional<ResponseInfo>& responseInfo,
                                      AdTypeEnum adTypeEnum) {
-    // Divided in single precision, as the reports have always been.
+    // Divided in single precision: reports may rely on that rounding.
     const double value = static_cast<float>(adValue.micros) / MicrosPerUnit;
     const auto source = responseInfo.value_or(ResponseInfo()).loadedAdapter.value_or(ResponseInfo::Adapter());
     const std::string precision = EnumName(adValue.precision);

@@ -7,16 +7,13 @@ namespace Brenu::GoogleMobileAds {
 
 namespace {
 
-struct StaticEvents {
-    CallbackList<> onChangePrivacyButtonStatus;
-};
-
 UserConsent& Consent() { return Sdk::Get<UserConsent>(); }
 
 }  // namespace
 
 CallbackList<>& GoogleMobileAdsConsentController::OnChangePrivacyButtonStatus() {
-    return AppSlot<StaticEvents>().onChangePrivacyButtonStatus;
+    struct Event : CallbackList<> {};
+    return AppSlot<Event>();
 }
 
 bool GoogleMobileAdsConsentController::CanRequestAds() { return Consent().CanRequestAds(); }
