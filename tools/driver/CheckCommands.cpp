@@ -7,6 +7,8 @@
 #include "LoopMix.h"
 #include "Script.h"
 #include "engine/assets/Scenes.h"
+#include "engine/core/World.h"
+#include "engine/ui/Ui.h"
 
 namespace {
 
@@ -34,6 +36,16 @@ void ExpectNoText(Session&, Arguments& arguments) {
 void ExpectUnreachable(Session&, Arguments& arguments) {
     const Object* object = arguments.NextTarget().Find();
     if (object && IsReachable(*object)) throw std::runtime_error("a tap would reach " + object->Path());
+}
+
+void ExpectUncovered(Session&, Arguments& arguments) {
+    const Ref<Object> object = arguments.NextTarget().Find();
+    if (!object->IsActiveInTree()) throw std::runtime_error(object->Path() + " does not show");
+    const Rect box = Ui::ScreenRect(*object);
+    for (const char* ad : {"MrecCard", "BannerCard"}) {
+        const Object* card = World::Find(ad);
+        if (card && Ui::ScreenRect(*card).Overlaps(box)) throw std::runtime_error("an ad covers " + object->Path());
+    }
 }
 
 void ExpectFile(Session& session, Arguments& arguments) {
@@ -77,6 +89,7 @@ void AddCheckCommands(Commands& commands) {
     commands["expect"] = ExpectText;
     commands["expect-no"] = ExpectNoText;
     commands["expect-unreachable"] = ExpectUnreachable;
+    commands["expect-uncovered"] = ExpectUncovered;
     commands["expect-file"] = ExpectFile;
     commands["expect-lines"] = ExpectLines;
     commands["expect-order"] = ExpectOrder;

@@ -57,6 +57,9 @@ public:
 
     // Banner and MREC
 
+    // The fractions at which every screen shows the MREC.
+    static constexpr Vec2 AboveBanner{0.5f, 0.85f};
+
     void InitializeBannerAds();
     void LoadBanner();
     void ShowBanner();
@@ -73,6 +76,8 @@ public:
     void ShowMRecAboveBanner();
     void HideMRec();
     static Vec2 GetMRecPixelSize();
+    // Of its top left corner, at such fractions.
+    static Vec2 MrecPixelPosition(Vec2 ratios);
     static std::string MrecAdUnitId();
     bool IsMrecLoaded() const { return _isMrecLoaded; }
     // Between this facade's `ShowMRec` and `HideMRec`; the banner zone's own showing does not count.

@@ -3,12 +3,6 @@
 #include "services/ads/AdsManager.h"
 #include "services/remote/RemoteConfigControl.h"
 
-namespace {
-
-constexpr Vec2 AboveBanner{0.5f, 0.85f};
-
-}  // namespace
-
 void AdsManager::InitializeBannerAds() {
     MediatedView& banner = Mediation().Banner();
     banner.onLoaded.Add(this, &AdsManager::OnBannerAdLoadedEvent);
@@ -69,9 +63,7 @@ void AdsManager::ShowMRec(AdViewPosition viewPosition) {
     ShowMRec();
 }
 
-void AdsManager::ShowMRec(float xRatio, float yRatio) {
-    ShowMRec((Viewport::Area().Size() - GetMRecPixelSize()) * Vec2(xRatio, yRatio));
-}
+void AdsManager::ShowMRec(float xRatio, float yRatio) { ShowMRec(MrecPixelPosition({xRatio, yRatio})); }
 
 void AdsManager::ShowMRecAboveBanner() { ShowMRec(AboveBanner.x, AboveBanner.y); }
 
@@ -81,5 +73,7 @@ void AdsManager::HideMRec() {
 }
 
 Vec2 AdsManager::GetMRecPixelSize() { return MrecSize * Mediation().ScreenDensity(); }
+
+Vec2 AdsManager::MrecPixelPosition(Vec2 ratios) { return (Viewport::Area().Size() - GetMRecPixelSize()) * ratios; }
 
 std::string AdsManager::MrecAdUnitId() { return RemoteValue(EnumRemoteVariable::MAX_MREC_AD_UNIT_ID).AsString(); }

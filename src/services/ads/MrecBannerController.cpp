@@ -15,9 +15,6 @@ constexpr float ZoneMargin = 300;
 // Fractions of the space that the safe area leaves around the MREC, from the top left.
 constexpr Vec2 MrecPlace{0.5f, 0.885f};
 
-// In pixels, from the screen's top left corner to the MREC's.
-Vec2 MrecOffset() { return (Viewport::Area().Size() - AdsManager::GetMRecPixelSize()) * MrecPlace; }
-
 }  // namespace
 
 void MrecBannerController::Describe(Fields& fields) {
@@ -27,12 +24,9 @@ void MrecBannerController::Describe(Fields& fields) {
     fields.Action("CloseMrecBanner", {this, &MrecBannerController::CloseMrecBanner});
 }
 
-// There is one MREC, so the zone gives way when the facade is about to show it.
-void MrecBannerController::OnEnable() { AdsManager::OnShowMREC().Add(this, &MrecBannerController::CloseMrecBanner); }
+void MrecBannerController::OnEnable() { AdsManager::OnShowMREC().Add(this, &MrecBannerController::GiveWay); }
 
-void MrecBannerController::OnDisable() {
-    AdsManager::OnShowMREC().Remove(this, &MrecBannerController::CloseMrecBanner);
-}
+void MrecBannerController::OnDisable() { AdsManager::OnShowMREC().Remove(this, &MrecBannerController::GiveWay); }
 
 void MrecBannerController::OnFirstFrame() {
     const float height = AdsManager::GetMRecPixelSize().y * UnitsPerPixel() + ZoneMargin;
@@ -88,20 +82,33 @@ Routine MrecBannerController::IE_AutoClose() {
 
 void MrecBannerController::ShowMREC() {
     AdMediation& mediation = Sdk::Get<AdMediation>();
-    mediation.Mrec().UpdatePosition(AdsManager::MrecAdUnitId(), MrecOffset() / mediation.ScreenDensity());
+    const Vec2 offset = AdsManager::MrecPixelPosition(MrecPlace) / mediation.ScreenDensity();
+    mediation.Mrec().UpdatePosition(AdsManager::MrecAdUnitId(), offset);
     mediation.Mrec().Show(AdsManager::MrecAdUnitId());
 }
 
-void MrecBannerController::HideMREC() { Sdk::Get<AdMediation>().Mrec().Hide(AdsManager::MrecAdUnitId()); }
+void MrecBannerController::HideMREC() {
+    Sdk::Get<AdMediation>().Mrec().Hide(AdsManager::MrecAdUnitId());
+    hasGivenWay = false;
+}
 
 void MrecBannerController::CloseMrecBanner() {
     HideMREC();
     _mrecBannerZone->SetActive(false);
 }
 
+// There is one MREC, and the facade is about to show it.
+void MrecBannerController::GiveWay() {
+    CloseMrecBanner();
+    hasGivenWay = true;
+}
+
 std::optional<float> MrecBannerController::MrecTop() const {
-    if (!_mrecBannerZone->IsActiveSelf()) return std::nullopt;
-    return (Viewport::Area().Height() - MrecOffset().y) * UnitsPerPixel();
+    const AdsManager& ads = AdsManager::Instance();
+    const bool isFacadesUp = hasGivenWay && ads.IsMrecShow() && ads.IsMrecLoaded();
+    if (!isFacadesUp && !_mrecBannerZone->IsActiveSelf()) return std::nullopt;
+    const Vec2 corner = AdsManager::MrecPixelPosition(isFacadesUp ? AdsManager::AboveBanner : MrecPlace);
+    return (Viewport::Area().Height() - corner.y) * UnitsPerPixel();
 }
 
 float MrecBannerController::UnitsPerPixel() const { return _canvasRect->Size().y / Viewport::Area().Height(); }

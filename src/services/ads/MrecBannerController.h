@@ -23,7 +23,8 @@ public:
     // Until the next refresh.
     void CloseMrecBanner();
 
-    // How far the zone's MREC reaches up from the screen's bottom, in reference units; none while it is closed.
+    // How far the MREC, the zone's or the facade's, reaches up from the screen's bottom, in reference units.
+    // None while it is hidden.
     std::optional<float> MrecTop() const;
 
 private:
@@ -34,7 +35,10 @@ private:
     Routine IE_Refresh();
     void Refresh();
     Routine IE_AutoClose();
+    void GiveWay();
     float UnitsPerPixel() const;
 
     Ref<Object> _mrecBannerZone, _mrecBannerRect, _canvasRect;
+    // The facade has shown the MREC since the zone last hid it. `IsMrecShow` alone does not notice that hiding.
+    bool hasGivenWay = false;
 };

@@ -3,7 +3,7 @@
 #include "engine/core/Component.h"
 #include "engine/tween/Tween.h"
 
-// Lifts its object over the banner zone's MREC for as long as that shows. Its parent must reach the screen's bottom.
+// Lifts its object over the MREC for as long as that shows. Its parent must reach the screen's bottom.
 class MrecDodger : public Component {
 public:
     void Describe(Fields& fields) override;
