@@ -4,36 +4,37 @@
 
 #include "app/Game.h"
 #include "app/Options.h"
+#include "engine/host/Heap.h"
 #include "engine/host/Machine.h"
 #include "engine/host/WindowHost.h"
 
 namespace {
 
-void Play(const Options& options) {
+std::unique_ptr<Application> Launch(const Options& options, Vec2 windowSize) {
     LaunchSettings settings = options.ToLaunchSettings();
     if (settings.dataDir.empty() && !Machine::DataHome().empty()) settings.dataDir = Machine::DataHome() / "vunkel";
     settings.seed = std::random_device()();
     settings.now = Machine::LocalNow();
     settings.utcOffset = Machine::UtcOffset();
+    settings.windowSize = windowSize;
 
-    Window window("Vunkel", options.size, Window::Kind::OnDisplay);
-    settings.windowSize = window.PixelSize();
-    Application app(settings);
+    auto app = std::make_unique<Application>(settings);
     Device::Current().reachability = Machine::NetworkReachability();
     SetUpGame(options.servicesFile);
     RunStartUpHooks();
-    app.OpenScene(FirstScene);
-    WindowHost(app, window).Run();
+    app->OpenScene(FirstScene);
+    return app;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) try {
+    PrepareHeap();
     Options options;
     if (const auto status = options.Parse(argc, argv, "vunkel", "Draw, colour and make music with the Vunkels.")) {
         return *status;
     }
-    Play(options);
+    WindowHost("Vunkel", options.size, [&options](Vec2 size) { return Launch(options, size); }).Run();
     return 0;
 } catch (const std::exception& error) {
     fmt::print(stderr, "vunkel: {}\n", error.what());

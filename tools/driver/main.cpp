@@ -8,6 +8,7 @@
 #include "app/Game.h"
 #include "app/Installation.h"
 #include "app/Options.h"
+#include "engine/host/Heap.h"
 #include "engine/storage/TemporaryFolder.h"
 
 namespace {
@@ -48,6 +49,7 @@ void Drive(const Options& options, const DriverOptions& driver) {
 }  // namespace
 
 int main(int argc, char** argv) try {
+    PrepareHeap();
     Options options;
     DriverOptions driver;
     const auto status = options.Parse(argc, argv, "vunkel-drive", "Plays Vunkel from a script, with no display.",

@@ -16,6 +16,8 @@ namespace {
 constexpr const char* PatternMaterial = "data/materials/area-pattern.json";
 // In art units: about a pixel and a half.
 constexpr float StrokeFeather = 2;
+// Far less than a pixel, yet it saves most of a stroke's triangles.
+constexpr float StrokeTolerance = 0.1f;
 // Farther than the camera ever sees.
 constexpr float PressReach = 50;
 constexpr Vec3 PenHome{20, -5, 0}, PenLift{0.05f, 0.14f, 0};
@@ -36,7 +38,9 @@ namespace PictureParts {
 
 AssetRef<Sprite> MakeFillSprite(const PictureFile::Area& area) {
     const AssetRef<Mesh> mesh = MakeAsset<Mesh>();
-    for (const Vec2 corner : InArtUnits(Polygons::Triangulate(area.visible))) mesh->vertices.emplace_back(corner, 0);
+    const Polyline corners = InArtUnits(Polygons::Triangulate(area.visible));
+    mesh->vertices.reserve(corners.size());
+    for (const Vec2 corner : corners) mesh->vertices.emplace_back(corner, 0);
     std::vector<std::uint32_t>& indices = mesh->subMeshes.emplace_back(mesh->vertices.size());
     std::iota(indices.begin(), indices.end(), 0);
     return Sprite::FromMesh(mesh);
@@ -44,7 +48,8 @@ AssetRef<Sprite> MakeFillSprite(const PictureFile::Area& area) {
 
 AssetRef<Sprite> MakeStrokeSprite(const PictureFile::Stroke& stroke) {
     const float radius = stroke.radius * Sprite::ArtUnitsPerWorldUnit;
-    return Sprite::FromMesh(MakeStrokeMesh(InArtUnits(stroke.points), radius, StrokeFeather));
+    const Polyline line = Polygons::Simplified(InArtUnits(stroke.points), StrokeTolerance);
+    return Sprite::FromMesh(MakeStrokeMesh(line, radius, StrokeFeather));
 }
 
 SpriteRenderer& AddSprite(Object& parent, std::string name, AssetRef<Sprite> sprite, int sortingOrder) {

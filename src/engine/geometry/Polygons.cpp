@@ -18,6 +18,8 @@ constexpr double SmallPiece = 0.5, Crumb = 0.05;
 // A piece whose hull is this much larger than itself is hollow.
 constexpr double Hollow = 1.15;
 constexpr int DeepestSplit = 40;
+// In points. It keeps the simplifying of a very long line quick.
+constexpr int LongestShortCut = 64;
 
 Clip::Paths ToPaths(const Region& region) {
     Clip::Paths paths;
@@ -214,6 +216,18 @@ Polyline Mapped(Polyline points, const Affine& map) {
 Region Mapped(Region region, const Affine& map) {
     for (Polyline& outline : region) outline = Mapped(std::move(outline), map);
     return region;
+}
+
+Polyline Simplified(const Polyline& line, float tolerance) {
+    if (line.empty()) return {};
+    Polyline kept{line.front()};
+    for (auto from = line.begin(), to = from + 1; to != line.end(); ++to) {
+        const auto strays = [&](Vec2 p) { return glm::distance(p, ClosestOnSegment(*from, to[1], p)) > tolerance; };
+        if (to + 1 != line.end() && to - from < LongestShortCut && std::none_of(from + 1, to + 1, strays)) continue;
+        kept.push_back(*to);
+        from = to;
+    }
+    return kept;
 }
 
 float Area(const Region& region) { return static_cast<float>(AreaOf(Oriented(region)) / StepsPerUnit / StepsPerUnit); }

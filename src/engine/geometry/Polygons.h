@@ -18,6 +18,8 @@ Rect Bounds(const Polyline& points);
 Rect Bounds(const Region& region);
 Polyline Mapped(Polyline points, const Affine& map);
 Region Mapped(Region region, const Affine& map);
+// Without the points that it can lose and stay within `tolerance` of itself. Its ends are kept.
+Polyline Simplified(const Polyline& line, float tolerance);
 float Area(const Region& region);
 bool Contains(const Region& region, Vec2 point);
 // The point itself where it is inside; else the nearest point of an outline.

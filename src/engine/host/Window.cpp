@@ -14,18 +14,11 @@ constexpr int SmallestWidth = 180, SmallestHeight = 320;
 
 [[noreturn]] void ThrowSdlError(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
 
-Vec2 SizeThatFitsTheDisplay() {
-    const Vec2 wanted = Viewport::ReferenceSize / 2.0f;
-    SDL_Rect display;
-    if (SDL_GetDisplayUsableBounds(0, &display) != 0) return wanted;
-    return glm::round(wanted * std::min(1.0f, DisplayShare * static_cast<float>(display.h) / wanted.y));
-}
-
 SDL_Window* OpenWindow(const std::string& title, Vec2 size) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
-    for (const SDL_GLattr bits : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE, SDL_GL_STENCIL_SIZE}) {
+    for (const SDL_GLattr bits : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
         SDL_GL_SetAttribute(bits, 8);
     }
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
@@ -58,9 +51,16 @@ Window::Video::Video(Kind kind) {
 
 Window::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
-Window::Window(const std::string& title, std::optional<Vec2> size, Kind kind)
+Vec2 Window::Video::SizeThatFits() const {
+    const Vec2 wanted = Viewport::ReferenceSize / 2.0f;
+    SDL_Rect display;
+    if (SDL_GetDisplayUsableBounds(0, &display) != 0) return wanted;
+    return glm::round(wanted * std::min(1.0f, DisplayShare * static_cast<float>(display.h) / wanted.y));
+}
+
+Window::Window(const std::string& title, Vec2 size, Kind kind)
     : video(kind),
-      window(OpenWindow(title, size ? *size : SizeThatFitsTheDisplay()), &SDL_DestroyWindow),
+      window(OpenWindow(title, size), &SDL_DestroyWindow),
       context(SDL_GL_CreateContext(window.get()), &SDL_GL_DeleteContext) {
     if (!context) ThrowSdlError("OpenGL ES 3 is not available");
     if (kind == Kind::OnDisplay) SDL_SetWindowMinimumSize(window.get(), SmallestWidth, SmallestHeight);

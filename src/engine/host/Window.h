@@ -16,8 +16,15 @@ public:
         Offscreen,
     };
 
-    // Without a size it is a 9:16 window that fits the display.
-    Window(const std::string& title, std::optional<Vec2> size, Kind kind);
+    // The connection to the display, for as long as one of these lives. Each window has its own.
+    struct Video {
+        explicit Video(Kind kind);
+        ~Video();
+        // Of a 9:16 window.
+        Vec2 SizeThatFits() const;
+    };
+
+    Window(const std::string& title, Vec2 size, Kind kind);
     ~Window();
 
     Vec2 PixelSize() const;
@@ -28,11 +35,6 @@ public:
     void Present();
 
 private:
-    struct Video {
-        explicit Video(Kind kind);
-        ~Video();
-    };
-
     Video video;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window;
     std::unique_ptr<void, void (*)(void*)> context;

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <future>
 #include <thread>
 
 #include "engine/audio/Audio.h"
@@ -9,7 +10,9 @@
 #include "engine/core/Viewport.h"
 #include "engine/host/Machine.h"
 #include "engine/host/MachineClock.h"
+#include "engine/host/Rumble.h"
 #include "engine/render/ScreenCapture.h"
+#include "engine/ui/Ui.h"
 
 using namespace std::chrono_literals;
 
@@ -21,22 +24,37 @@ constexpr auto PausedInterval = 100ms;
 
 }  // namespace
 
-WindowHost::WindowHost(Application& app, Window& window) : app(app), window(window) {}
+// Loading the graphics driver takes about as long as loading the game and drawing the first scene's pictures.
+WindowHost::WindowHost(const std::string& title, std::optional<Vec2> size, const Launcher& launch) {
+    // SDL changes the locale for a moment as it connects, so no other thread may run yet.
+    const Window::Video video(Window::Kind::OnDisplay);
+    if (!size) size = video.SizeThatFits();
+    std::future<void> launching = std::async(std::launch::async, [&] {
+        app = launch(*size);
+        Ui::UpdateLayout();
+        Application::Draw(painter.BeginList());
+        painter.Prepare();
+    });
+    window.emplace(title, *size, Window::Kind::OnDisplay);
+    launching.get();
+    Viewport::SetWindowSize(window->PixelSize());
+}
 
 void WindowHost::Run() {
+    Rumble rumble;
     Audio::OpenDevice();
     LiveClock::Install(std::make_unique<MachineClock>());
     auto lastFrame = nextFrame = nextMachineReading = SteadyClock::now();
     while (!Device::Current().wantsToQuit) {
         for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
-        if (app.IsPaused()) {
+        if (app->IsPaused()) {
             std::this_thread::sleep_for(PausedInterval);
             continue;
         }
         const auto now = SteadyClock::now();
         const std::chrono::duration<double> elapsed = now - std::exchange(lastFrame, now);
         if (now >= nextMachineReading && elapsed < MachineReadingInterval) ReadMachine();
-        app.RunFrame(elapsed.count(), this);
+        app->RunFrame(elapsed.count(), this);
         ScreenCapture::Serve([this](const auto& file) { SaveScreenshot(file); });
         WaitForNextFrame();
     }
@@ -45,8 +63,8 @@ void WindowHost::Run() {
 void WindowHost::ShowFrame() {
     Application::Draw(painter.BeginList());
     if (!painter.Paint()) return;
-    window.SetVerticalSync(Device::Current().verticalSync);
-    window.Present();
+    window->SetVerticalSync(Device::Current().verticalSync);
+    window->Present();
 }
 
 // A frame that has been presented can no longer be read, so it is painted once more.
@@ -75,11 +93,11 @@ void WindowHost::ReadMachine() {
 // SDL reports the first finger as the mouse too, so the two behave alike.
 void WindowHost::Handle(const SDL_Event& event) {
     Pointer& pointer = AppSlot<Pointer>();
-    const auto buttonPlace = [&] { return window.ToPixels({event.button.x, event.button.y}); };
+    const auto buttonPlace = [&] { return window->ToPixels({event.button.x, event.button.y}); };
     switch (event.type) {
         case SDL_QUIT: Device::Current().wantsToQuit = true; break;
         case SDL_WINDOWEVENT: HandleWindow(event); break;
-        case SDL_MOUSEMOTION: pointer.QueueMove(window.ToPixels({event.motion.x, event.motion.y})); break;
+        case SDL_MOUSEMOTION: pointer.QueueMove(window->ToPixels({event.motion.x, event.motion.y})); break;
         case SDL_MOUSEWHEEL: pointer.QueueWheel(event.wheel.preciseY); break;
         case SDL_MOUSEBUTTONDOWN:
             if (event.button.button == SDL_BUTTON_LEFT) pointer.QueuePress(buttonPlace());
@@ -97,13 +115,13 @@ void WindowHost::Handle(const SDL_Event& event) {
 void WindowHost::HandleWindow(const SDL_Event& event) {
     switch (event.window.event) {
         case SDL_WINDOWEVENT_MINIMIZED:
-        case SDL_WINDOWEVENT_HIDDEN: app.SetPaused(true); break;
+        case SDL_WINDOWEVENT_HIDDEN: app->SetPaused(true); break;
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_MAXIMIZED:
-        case SDL_WINDOWEVENT_SHOWN: app.SetPaused(false); break;
+        case SDL_WINDOWEVENT_SHOWN: app->SetPaused(false); break;
         case SDL_WINDOWEVENT_FOCUS_GAINED: Device::Current().hasFocus = true; break;
         case SDL_WINDOWEVENT_FOCUS_LOST: Device::Current().hasFocus = false; break;
-        case SDL_WINDOWEVENT_SIZE_CHANGED: Viewport::SetWindowSize(window.PixelSize()); break;
+        case SDL_WINDOWEVENT_SIZE_CHANGED: Viewport::SetWindowSize(window->PixelSize()); break;
         case SDL_WINDOWEVENT_EXPOSED: break;
         default: return;
     }
@@ -114,7 +132,7 @@ void WindowHost::HandleFinger(const SDL_Event& event) {
     const SDL_TouchFingerEvent& finger = event.tfinger;
     auto known = std::ranges::find(fingers, finger.fingerId, &std::pair<std::int64_t, Vec2>::first);
     if (known == fingers.end()) known = fingers.emplace(fingers.end(), finger.fingerId, Vec2(0));
-    known->second = Vec2(finger.x, finger.y) * window.PixelSize();
+    known->second = Vec2(finger.x, finger.y) * window->PixelSize();
     if (event.type == SDL_FINGERUP) fingers.erase(known);
 
     std::vector<Vec2> positions;

@@ -2,10 +2,10 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/host/Application.h"
-#include "engine/host/Rumble.h"
 #include "engine/host/Window.h"
 #include "engine/render/Painter.h"
 
@@ -14,7 +14,11 @@ union SDL_Event;
 // Runs an application in a real window, on the machine's clock, pointer and sound card.
 class WindowHost final : private Output {
 public:
-    WindowHost(Application& app, Window& window);
+    // Makes the application for a window of about this size, and opens its first scene.
+    using Launcher = std::function<std::unique_ptr<Application>(Vec2 windowSize)>;
+
+    // Without a size the window fits the display. `launch` runs on another thread while the window opens.
+    WindowHost(const std::string& title, std::optional<Vec2> size, const Launcher& launch);
     // Until the window is closed, a signal asks for the end or the game does.
     void Run();
 
@@ -29,10 +33,9 @@ private:
     void HandleFinger(const SDL_Event& event);
     void ReadMachine();
 
-    Application& app;
-    Window& window;
+    std::optional<Window> window;
+    std::unique_ptr<Application> app;
     Painter painter;
-    Rumble rumble;
     SteadyClock::time_point nextFrame, nextMachineReading;
     std::vector<std::pair<std::int64_t, Vec2>> fingers;
 };

@@ -41,6 +41,9 @@ public:
             if (mesh.vertices[a] != mesh.vertices[b]) indices.insert(indices.end(), {a, b + 1, b});
             indices.insert(indices.end(), {a, a + 1, b + 1, a + 1, a + 2, b + 2, a + 1, b + 2, b + 1});
         }
+        indices.shrink_to_fit();
+        mesh.vertices.shrink_to_fit();
+        mesh.colors.shrink_to_fit();
     }
 
 private:

@@ -3,10 +3,14 @@
 #include <stb_image_write.h>
 
 #include "engine/core/Viewport.h"
+#include "engine/render/gl/Damage.h"
 #include "engine/render/gl/Pipeline.h"
 #include "engine/render/gl/RasterCache.h"
 
 namespace {
+
+// Beyond so many, the boxes of a change are drawn as one.
+constexpr std::size_t MostDrawCalls = 24;
 
 bool Encloses(const Rect& outer, const Rect& inner) { return outer.With(inner) == outer; }
 
@@ -18,18 +22,32 @@ bool SpansArea(const DrawItem& item, const Rect& area) {
     return Encloses((quad.toScreen * quad.rect).ClippedTo(item.clip), pixelCenters);
 }
 
+DrawItem PlainItem(const Rect& box, Color color) {
+    return {.quad = {.rect = box, .part = {{0, 0}, {1, 1}}, .color = Color32::From(color.WithAlpha(1))},
+            .clip = box,
+            .box = box};
+}
+
 }  // namespace
 
 struct Painter::Parts {
     // The frontmost item that hides the whole area, or null.
     const DrawItem* FindCover();
-    void MakeBatches();
+    // Fills `cover`, `shown` and `shownRasters`.
+    void FindShown();
+    void MakeBatches(const Damage& damage);
+    void DrawChanges();
 
-    Pipeline pipeline;
     RasterCache rasters;
+    std::optional<Pipeline> pipeline;
+    std::optional<Framebuffer> framebuffer;
     Batches batches;
+
     DrawList list, painted;
-    bool isPaintedShown = false;
+    std::vector<ShownItem> shown, paintedShown;
+    std::vector<const Raster*> shownRasters;
+    const DrawItem* cover = nullptr;
+    bool isPaintedInWindow = false;
 };
 
 const DrawItem* Painter::Parts::FindCover() {
@@ -37,23 +55,56 @@ const DrawItem* Painter::Parts::FindCover() {
     for (auto item = list.Items().rbegin(); item != list.Items().rend(); ++item) {
         if (!SpansArea(*item, area)) continue;
         const Raster& raster = rasters.Request(*item);
-        rasters.MakeMissing();
+        rasters.RasteriseMissing();
         if (raster.isOpaque) return &*item;
     }
     return nullptr;
 }
 
-void Painter::Parts::MakeBatches() {
+void Painter::Parts::FindShown() {
     const Rect area = Viewport::Area();
-    const DrawItem* cover = FindCover();
-    std::vector<std::pair<const DrawItem*, const Raster*>> shown;
+    cover = FindCover();
+    shown.clear();
+    shownRasters.clear();
     for (const DrawItem& item : list.Items()) {
-        const bool isHidden = cover && &item < cover && Encloses(area, item.box);
-        if (!isHidden) shown.emplace_back(&item, &rasters.Request(item));
+        if (cover && &item < cover && Encloses(area, item.box)) continue;
+        const Raster* raster = shownRasters.emplace_back(&rasters.Request(item));
+        shown.push_back({&item, list.Triangles(item), raster->id});
     }
-    rasters.MakeMissing();
+}
+
+void Painter::Parts::MakeBatches(const Damage& damage) {
     batches.Clear();
-    for (const auto& [item, raster] : shown) batches.Add(list, *item, *raster, item == cover);
+    for (const Rect& region : damage.Boxes()) {
+        if (!cover || !Encloses(Viewport::Area(), region)) {
+            const DrawItem background = PlainItem(region, list.background);
+            batches.Add(list, background, rasters.Request(background), false, region);
+        }
+        for (std::size_t i = 0; i < shown.size(); ++i) {
+            batches.Add(list, *shown[i].item, *shownRasters[i], shown[i].item == cover, region);
+        }
+    }
+}
+
+void Painter::Parts::DrawChanges() {
+    FindShown();
+    rasters.RasteriseMissing();
+    rasters.UploadMissing();
+
+    const Pixel2 size = Viewport::WindowSize();
+    const bool isResized = !framebuffer || framebuffer->Size() != size;
+    Damage damage = isResized ? Damage() : Damage::Between(paintedShown, shown);
+    if (isResized || list.background != painted.background) damage.Add({{0, 0}, size});
+    MakeBatches(damage);
+    if (batches.All().size() > MostDrawCalls && damage.Boxes().size() > 1) {
+        damage.Join();
+        MakeBatches(damage);
+    }
+
+    if (!pipeline) pipeline.emplace();
+    if (isResized) framebuffer.emplace(size);
+    pipeline->Draw(batches.All(), *framebuffer);
+    rasters.EndFrame();
 }
 
 Painter::Painter() : parts(std::make_unique<Parts>()) {}
@@ -64,19 +115,26 @@ DrawList& Painter::BeginList() {
     return parts->list;
 }
 
+void Painter::Prepare() {
+    for (const DrawItem& item : parts->list.Items()) {
+        if (item.picture) parts->rasters.Request(item);
+    }
+    parts->rasters.RasteriseMissing();
+}
+
 bool Painter::Paint() {
-    if (parts->isPaintedShown && parts->list == parts->painted) return false;
-    parts->MakeBatches();
-    parts->pipeline.Draw(parts->batches.All(), parts->list.background, Viewport::WindowSize());
-    parts->rasters.EndFrame();
+    if (parts->isPaintedInWindow && parts->list == parts->painted) return false;
+    parts->DrawChanges();
+    parts->framebuffer->CopyToWindow();
     std::swap(parts->list, parts->painted);
-    parts->isPaintedShown = true;
+    std::swap(parts->shown, parts->paintedShown);
+    parts->isPaintedInWindow = true;
     return true;
 }
 
-void Painter::Invalidate() { parts->isPaintedShown = false; }
+void Painter::Invalidate() { parts->isPaintedInWindow = false; }
 int Painter::DrawCalls() const { return static_cast<int>(parts->batches.All().size()); }
-void Painter::WaitUntilDrawn() { parts->pipeline.Finish(); }
+void Painter::WaitUntilDrawn() { Pipeline::Finish(); }
 
 void Painter::SaveScreenshot(const std::filesystem::path& file) {
     const Bitmap shot = Pipeline::ReadWindow(Viewport::WindowSize());

@@ -5,7 +5,7 @@
 
 #include "engine/render/DrawList.h"
 
-// Puts draw lists on the screen with OpenGL ES 3. The context must be current for as long as it lives.
+// Puts draw lists on the screen with OpenGL ES 3. The context must be current from its first `Paint` on.
 class Painter {
 public:
     Painter();
@@ -13,9 +13,11 @@ public:
 
     // An empty list to fill for the next `Paint`.
     DrawList& BeginList();
-    // Answers false, and draws nothing, when the list equals the one painted last.
+    // Does the slow part of painting the list ahead of time. It needs no GL, so any thread may do it.
+    void Prepare();
+    // Draws what has changed since the last time. Answers false, and draws nothing, when the list is the same.
     bool Paint();
-    // The window has lost its picture: the next `Paint` draws whatever its list.
+    // The window has lost its picture: the next `Paint` fills it whatever its list.
     void Invalidate();
     // Of the last `Paint` that drew.
     int DrawCalls() const;

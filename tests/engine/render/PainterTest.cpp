@@ -1,3 +1,4 @@
+#include "engine/core/Random.h"
 #include "engine/core/Viewport.h"
 #include "engine/host/Window.h"
 #include "engine/render/Camera.h"
@@ -67,6 +68,46 @@ TEST_F(PainterTest, DrawsBySortingOrderThenTreeOrderAndOnlyWhenSomethingChanged)
     EXPECT_EQ(At({1.5f, 0}), Red);
     painter.Invalidate();
     EXPECT_TRUE(Paint());
+}
+
+TEST_F(PainterTest, DrawingOnlyTheChangesGivesThePictureThatDrawingEverythingDoes) {
+    const Vec2 center(0);
+    const std::array sprites{Svg("disc.svg"), Svg("square.svg"),
+                             Sprite::FromMesh(MakeStrokeMesh({&center, 1}, 200, 9))};
+    Object& mask = Object::Create("Mask");
+    mask.Add<SpriteMask>().sprite = sprites[0];
+    std::vector<SpriteRenderer*> renderers;
+    for (std::size_t i = 0; i < 24; ++i) {
+        SpriteRenderer& renderer = Object::Create("Sprite", i < 4 ? &mask : nullptr).Add<SpriteRenderer>();
+        renderer.sprite = sprites[i % 3];
+        renderer.color = std::array{Red, Green}[i % 2].ToColor().WithAlpha(0.6f);
+        renderer.GetObject().SetLocalScale(0.4f);
+        renderers.push_back(&renderer);
+    }
+    const auto anyPlace = [] { return Vec3(Random::Range(-4.0f, 4.0f), Random::Range(-7.0f, 7.0f), 0); };
+    const auto changeOne = [&] {
+        SpriteRenderer& renderer = *renderers[Random::Range(0, 24)];
+        Object& object = renderer.GetObject();
+        switch (Random::Range(0, 6)) {
+            case 0: renderer.sortingOrder = Random::Range(0, 3); break;
+            case 1: object.SetActive(!object.IsActiveSelf()); break;
+            case 2: object.SetLocalScale(Random::Range(0.2f, 0.7f)); break;
+            case 3: object.SetLocalRotation(FromEuler({0, 0, Random::Range(0.0f, 90.0f)})); break;
+            case 4: mask.SetLocalScale(Random::Range(0.5f, 2.0f)); break;
+            default: object.SetPosition(anyPlace());
+        }
+    };
+
+    for (int round = 0; round < 60; ++round) {
+        for (int change = 0; change <= round % 8; ++change) changeOne();
+        Paint();
+        const Bitmap changed = shot;
+        for (const Color32 background : {Blue, White}) {
+            Camera::Main()->background = background.ToColor();
+            Paint();
+        }
+        ASSERT_TRUE(changed.pixels == shot.pixels) << round;
+    }
 }
 
 TEST_F(PainterTest, AMaskHoldsOnlyWhatIsBelowIt) {

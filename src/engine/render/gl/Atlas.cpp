@@ -1,17 +1,20 @@
 #include "engine/render/gl/Atlas.h"
 
+#include "engine/core/Viewport.h"
+
 namespace {
 
 constexpr int SmallestSide = 1024, LargestSide = 4096, SideStep = 128;
-// A fresh atlas is this many times as large as what it holds.
-constexpr double Roominess = 1.8;
+// In windows. It mostly keeps this one size, so that each atlas fits the memory that an earlier one has left.
+constexpr double UsualArea = 3;
+// A fresh atlas is at least this many times as large as what it holds.
+constexpr double Roominess = 1.6;
 constexpr int WhiteSide = 2;
 
-int SideFor(const std::vector<Raster*>& rasters) {
-    double area = 0;
-    for (const Raster* raster : rasters) area += raster->Area();
-    const int steps = static_cast<int>(std::ceil(std::sqrt(area * Roominess) / SideStep));
-    return std::clamp(steps * SideStep, SmallestSide, LargestSide);
+int SideFor(double heldArea) {
+    const Vec2 window = Viewport::WindowSize();
+    const double area = std::max(heldArea * Roominess, UsualArea * window.x * window.y);
+    return std::clamp(static_cast<int>(std::ceil(std::sqrt(area) / SideStep)) * SideStep, SmallestSide, LargestSide);
 }
 
 }  // namespace
@@ -20,8 +23,9 @@ Atlas::Atlas() {
     white.blockSize = Pixel2(WhiteSide);
     white.toBlock = {{0, 0}, {0, 0}, Vec2(WhiteSide / 2)};
     white.isOpaque = true;
-    Renew(SmallestSide);
 }
+
+int Atlas::Capacity() { return static_cast<int>(SideFor(0) * SideFor(0) / Roominess); }
 
 bool Atlas::Place(Raster& raster) {
     const std::optional<Pixel2> corner = packer.Place(raster.blockSize);
@@ -34,14 +38,16 @@ bool Atlas::Place(Raster& raster) {
 void Atlas::Repack(std::vector<Raster*> rasters) {
     std::ranges::stable_sort(rasters, std::greater(), [](const Raster* raster) { return raster->blockSize.y; });
     const std::shared_ptr<GlTexture> old = texture;
-    Renew(SideFor(rasters));
+    double area = 0;
+    for (const Raster* raster : rasters) area += raster->Area();
+    Renew(SideFor(area));
     std::vector<GlTexture::Move> moves;
     for (Raster* raster : rasters) {
-        const bool hadPixels = raster->texture == old;
+        const bool hadPixels = old && raster->texture == old;
         const Pixel2 from = raster->corner;
         if (Place(*raster) && hadPixels) moves.push_back({from, raster->corner, raster->blockSize});
     }
-    texture->CopyFrom(*old, moves);
+    if (old) texture->CopyFrom(*old, moves);
 }
 
 void Atlas::Renew(int side) {

@@ -75,6 +75,17 @@ void WriteQuad(const DrawItem& item, const Raster& raster, std::vector<Vertex>& 
     for (const Rect& patch : raster.patches) writer.WritePatch(patch);
 }
 
+// Leaves out those that lie outside the box.
+void WriteTriangles(std::span<const Vertex> triangles, const Raster& raster, const Rect& box,
+                    std::vector<Vertex>& vertices) {
+    const Affine toUv = raster.ToUv();
+    for (; !triangles.empty(); triangles = triangles.subspan(3)) {
+        const auto corners = triangles.first<3>();
+        if (!Rect::At(corners[0].position).With(corners[1].position).With(corners[2].position).Overlaps(box)) continue;
+        for (const Vertex& corner : corners) vertices.push_back({corner.position, toUv * corner.uv, corner.color});
+    }
+}
+
 // Whether each pixel of an upright quad's raster falls on one of the screen.
 bool LiesOnPixels(const DrawItem& item, const Raster& raster) {
     constexpr float Tolerance = 0.1f;
@@ -91,16 +102,16 @@ bool Overlaps(const Batches::Batch& batch, const Rect& box) {
 
 }  // namespace
 
-void Batches::Add(const DrawList& list, const DrawItem& item, const Raster& raster, bool isCover) {
+void Batches::Add(const DrawList& list, const DrawItem& item, const Raster& raster, bool isCover, const Rect& region) {
+    const Rect box = item.box.ClippedTo(region);
+    if (box.IsEmpty()) return;
     const bool interpolates = !isCover || !LiesOnPixels(item, raster);
-    Batch& batch = BatchFor({raster.texture.get(), item.clip, item.mask, !isCover, interpolates}, item.box);
-    batch.box = batch.boxes.empty() ? item.box : batch.box.With(item.box);
-    batch.boxes.push_back(item.box);
+    Batch& batch =
+        BatchFor({raster.texture.get(), item.clip.ClippedTo(region), item.mask, !isCover, interpolates}, box);
+    batch.box = batch.boxes.empty() ? box : batch.box.With(box);
+    batch.boxes.push_back(box);
     if (item.IsQuad()) return WriteQuad(item, raster, batch.vertices);
-    const Affine toUv = raster.ToUv();
-    for (const Vertex& vertex : list.Triangles(item)) {
-        batch.vertices.push_back({vertex.position, toUv * vertex.uv, vertex.color});
-    }
+    WriteTriangles(list.Triangles(item), raster, box, batch.vertices);
 }
 
 Batches::Batch& Batches::BatchFor(const DrawState& state, const Rect& box) {

@@ -27,8 +27,8 @@ public:
     };
 
     void Clear() { count = 0; }
-    // A cover is an opaque, upright quad over the whole area.
-    void Add(const DrawList& list, const DrawItem& item, const Raster& raster, bool isCover);
+    // What the item shows inside `region`. A cover is an opaque, upright quad over the whole area.
+    void Add(const DrawList& list, const DrawItem& item, const Raster& raster, bool isCover, const Rect& region);
     std::span<const Batch> All() const { return {batches.data(), count}; }
 
 private:

@@ -69,7 +69,7 @@ void SetEnabled(GLenum capability, bool isOn) { isOn ? glEnable(capability) : gl
 void SetClip(const Rect& clip, Pixel2 windowSize) {
     const Pixel2 size = clip.Size();
     SetEnabled(GL_SCISSOR_TEST, size != windowSize);
-    glScissor(RoundToInt(clip.min.x), windowSize.y - RoundToInt(clip.max.y), size.x, size.y);
+    glScissor(RoundToInt(clip.min.x), RoundToInt(clip.min.y), size.x, size.y);
 }
 
 // A mask's shape writes its id into the stencil buffer, and what it masks is drawn where that id stands.
@@ -104,13 +104,13 @@ Pipeline::~Pipeline() {
     glDeleteProgram(maskProgram);
 }
 
-void Pipeline::Draw(std::span<const Batches::Batch> batches, Color background, Pixel2 windowSize) {
+void Pipeline::Draw(std::span<const Batches::Batch> batches, const Framebuffer& target) {
+    const Pixel2 windowSize = target.Size();
+    target.Bind();
     glViewport(0, 0, windowSize.x, windowSize.y);
     glDisable(GL_SCISSOR_TEST);
-    SetMask({});
     const bool hasMasks = std::ranges::any_of(batches, [](const auto& batch) { return batch.state.mask.id != 0; });
-    glClearColor(background.r, background.g, background.b, 1);
-    glClear(GL_COLOR_BUFFER_BIT | (hasMasks ? GL_STENCIL_BUFFER_BIT : 0));
+    if (hasMasks) glClear(GL_STENCIL_BUFFER_BIT);
 
     Upload(batches, windowSize);
     GLint first = 0;
@@ -135,7 +135,7 @@ Bitmap Pipeline::ReadWindow(Pixel2 windowSize) {
 }
 
 void Pipeline::Upload(std::span<const Batches::Batch> batches, Pixel2 windowSize) {
-    const Affine toClipSpace = Affine::Moving({-1, 1}) * Affine::Scaling(Vec2(2, -2) / Vec2(windowSize));
+    const Affine toClipSpace = Affine::Moving({-1, -1}) * Affine::Scaling(2.0f / Vec2(windowSize));
     vertices.clear();
     for (const Batches::Batch& batch : batches) {
         for (const Vertex& vertex : batch.vertices) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/gl/Batches.h"
+#include "engine/render/gl/Framebuffer.h"
 
 // The shaders and the vertex buffer, and the draw calls that use them.
 class Pipeline {
@@ -10,9 +11,9 @@ public:
     Pipeline(const Pipeline&) = delete;
     Pipeline& operator=(const Pipeline&) = delete;
 
-    // Draws a whole frame into the window.
-    void Draw(std::span<const Batches::Batch> batches, Color background, Pixel2 windowSize);
-    void Finish();
+    // Over what the target holds.
+    void Draw(std::span<const Batches::Batch> batches, const Framebuffer& target);
+    static void Finish();
     // Opaque.
     static Bitmap ReadWindow(Pixel2 windowSize);
 

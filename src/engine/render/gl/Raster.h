@@ -22,6 +22,8 @@ struct Raster {
     bool hasClearBorder = false;
     // Of a picture that is mostly clear: the fractions that are not.
     std::vector<Rect> patches;
+    // Tells it from the others of its picture.
+    int id = 0;
     // The number of the last frame that drew it.
     int lastUse = 0;
 

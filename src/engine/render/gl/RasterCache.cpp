@@ -1,6 +1,7 @@
 #include "engine/render/gl/RasterCache.h"
 
 #include <glm/exponential.hpp>
+#include <map>
 
 #include "engine/core/Viewport.h"
 
@@ -20,7 +21,7 @@ constexpr int LargestAtlasSide = 1000;
 constexpr int SmallestPatchedArea = 96 * 96;
 constexpr float MostPatchedShare = 0.8f;
 
-// What has not been drawn for so many frames does not move to a new atlas, and an upload is let go.
+// An upload that has not been drawn for so many frames is let go.
 constexpr int IdleFrames = 30;
 // The pixels that are kept in textures of their own without being drawn.
 constexpr int IdleArea = 3'000'000;
@@ -80,14 +81,12 @@ std::vector<Rect> PatchesOf(const Raster& raster, const Bitmap& bitmap) {
     return area <= MostPatchedShare * static_cast<float>(raster.Area()) ? patches : std::vector<Rect>();
 }
 
-void Fill(Raster& raster, Bitmap& bitmap) {
-    if (!raster.repeats) {
-        raster.isOpaque = bitmap.IsOpaque(BorderOf(raster));
-        raster.hasClearBorder = !raster.isOpaque;
-        if (raster.isOpaque) bitmap.ExtendEdges();
-        if (!raster.isOpaque && raster.Area() >= SmallestPatchedArea) raster.patches = PatchesOf(raster, bitmap);
-    }
-    raster.texture->Write(raster.corner, bitmap);
+void Inspect(Raster& raster, Bitmap& bitmap) {
+    if (raster.repeats) return;
+    raster.isOpaque = bitmap.IsOpaque(BorderOf(raster));
+    raster.hasClearBorder = !raster.isOpaque;
+    if (raster.isOpaque) bitmap.ExtendEdges();
+    if (!raster.isOpaque && raster.Area() >= SmallestPatchedArea) raster.patches = PatchesOf(raster, bitmap);
 }
 
 void UploadRows(const Texture& source, int sinceRevision, GlTexture& target) {
@@ -135,6 +134,7 @@ Raster& RasterCache::RequestPicture(const DrawItem& item) {
     if (isMoving) part = Whole;
     const Pixel2 size = glm::max(StepUp(wanted, *item.picture), Pixel2(glm::ceil(least)));
     Entry& entry = entries.emplace_back(Entry{item.picture, PlanRaster(size, part, item.repeats)});
+    entry.raster.id = ++lastId;
     missing.push_back(&entry);
     return *rasters.emplace_back(&entry.raster);
 }
@@ -158,17 +158,26 @@ Raster& RasterCache::RequestTexture(const DrawItem& item) {
     return upload->raster;
 }
 
-void RasterCache::MakeMissing() {
+void RasterCache::RasteriseMissing() {
+    const auto blank = std::ranges::find_if(missing, [](const Entry* entry) { return entry->bitmap.pixels.empty(); });
+    const std::span<Entry*> blanks(blank, missing.end());
     std::vector<RasterJob> jobs;
-    for (const Entry* entry : missing) {
+    for (const Entry* entry : blanks) {
         const Raster& raster = entry->raster;
         const Rect bounds = entry->picture->Bounds();
         const Rect view{bounds.PointAt(raster.part.min), bounds.PointAt(raster.part.max)};
         jobs.push_back({entry->picture.get(), view, raster.blockSize - 2 * BorderOf(raster), BorderOf(raster)});
     }
     std::vector<Bitmap> bitmaps = Rasterise(jobs);
+    for (std::size_t i = 0; i < blanks.size(); ++i) {
+        Inspect(blanks[i]->raster, bitmaps[i]);
+        blanks[i]->bitmap = std::move(bitmaps[i]);
+    }
+}
+
+void RasterCache::UploadMissing() {
     PlaceMissing();
-    for (std::size_t i = 0; i < missing.size(); ++i) Fill(missing[i]->raster, bitmaps[i]);
+    for (Entry* entry : missing) entry->raster.texture->Write(entry->raster.corner, std::exchange(entry->bitmap, {}));
     missing.clear();
 }
 
@@ -177,7 +186,7 @@ void RasterCache::PlaceMissing() {
     for (Entry* entry : missing) {
         if (BelongsInAtlas(entry->raster) && !atlas.Place(entry->raster)) homeless.push_back(&entry->raster);
     }
-    if (!homeless.empty()) RepackAtlas(std::move(homeless));
+    if (!homeless.empty() || !atlas.Exists()) RepackAtlas(std::move(homeless));
     for (Entry* entry : missing) {
         Raster& raster = entry->raster;
         if (!raster.texture) raster.texture = std::make_shared<GlTexture>(raster.blockSize, raster.repeats);
@@ -185,7 +194,17 @@ void RasterCache::PlaceMissing() {
 }
 
 void RasterCache::RepackAtlas(std::vector<Raster*> rasters) {
-    DropIf([this](const Raster& raster) { return atlas.Holds(raster) && frame - raster.lastUse > IdleFrames; });
+    std::map<int, long, std::greater<>> areasByUse;
+    for (const Raster* raster : rasters) areasByUse[frame] += raster->Area();
+    for (const Entry& entry : entries) {
+        if (atlas.Holds(entry.raster)) areasByUse[entry.raster.lastUse] += entry.raster.Area();
+    }
+    long keptArea = 0;
+    int oldestKept = frame;
+    for (const auto& [use, area] : areasByUse) {
+        if ((keptArea += area) <= Atlas::Capacity()) oldestKept = use;
+    }
+    DropIf([&](const Raster& raster) { return atlas.Holds(raster) && raster.lastUse < oldestKept; });
     for (Entry& entry : entries) {
         if (atlas.Holds(entry.raster)) rasters.push_back(&entry.raster);
     }

@@ -9,15 +9,20 @@
 // Keeps the pixels of what is drawn, at about the size that it is drawn, and lets go of what no longer is.
 class RasterCache {
 public:
-    // What the item is drawn with. It stays valid until `EndFrame`, but may have no pixels before `MakeMissing`.
+    // What the item is drawn with. It stays valid until `EndFrame`, but may lack what the next two calls give it.
     const Raster& Request(const DrawItem& item);
-    void MakeMissing();
+    // Draws the pictures that were requested, and finds out which are opaque. It needs no GL, nor does requesting them.
+    void RasteriseMissing();
+    // Gives them their textures.
+    void UploadMissing();
     void EndFrame();
 
 private:
     struct Entry {
         std::shared_ptr<const Picture> picture;
         Raster raster;
+        // From being rasterised to being uploaded.
+        Bitmap bitmap;
     };
     struct Upload {
         AssetRef<Texture> source;
@@ -29,7 +34,7 @@ private:
     Raster& RequestTexture(const DrawItem& item);
     // Gives a texture to each of `missing`.
     void PlaceMissing();
-    // With these and all that it holds and is still in use.
+    // With these and as many of those that it holds as there is room for, the last used first.
     void RepackAtlas(std::vector<Raster*> rasters);
     void DropIdleTextures();
     template <class Condition>
@@ -41,5 +46,5 @@ private:
     std::unordered_map<const Picture*, std::vector<Raster*>> rastersByPicture;
     std::vector<Entry*> missing;
     std::list<Upload> uploads;
-    int frame = 0;
+    int frame = 0, lastId = 0;
 };

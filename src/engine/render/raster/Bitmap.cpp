@@ -10,7 +10,7 @@
 namespace {
 
 // Every band parses its picture again, so there are few of them.
-constexpr int BandPixels = 80'000, MostBands = 8;
+constexpr int BandPixels = 40'000, MostBands = 8;
 // What it takes to begin a band, in the time of so many pixels; and the least work that is worth a thread.
 constexpr int BandCost = 4'000, ThreadWork = 30'000;
 constexpr int MostThreads = 8;
