@@ -50,6 +50,10 @@ void SaveWave(const std::string& path, const std::vector<std::int16_t>& samples)
 
 void AddReportCommands(Commands& commands) {
     commands["state"] = [](Session&, Arguments&) { Print(State()); };
+    commands["where"] = [](Session& session, Arguments& arguments) {
+        const Vec2 place = arguments.NextTarget().AwaitPlace(session);
+        Print(Json::Array{RoundToInt(place.x), RoundToInt(place.y)});
+    };
     commands["stats"] = [](Session& session, Arguments&) { Print(session.stats.TakeReport()); };
     commands["shot"] = [](Session& session, Arguments& arguments) { session.SaveScreenshot(arguments.Text()); };
     commands["listen"] = [](Session& session, Arguments& arguments) {
