@@ -12,6 +12,7 @@
 #include "engine/core/World.h"
 #include "engine/geometry/PolygonCollider.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Ui.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/DataUser.h"
 
@@ -182,7 +183,7 @@ TEST_F(LevelTest, RubbingAndConfirmingEveryAreaWins) {
     const PaintTemplate& look = level->blueprint->paintTemplates[0];
     EXPECT_FALSE(Shows(look.ListDrawPattern[0]));
 
-    // The finger is still down, as when it was lifted over the button; the pen must go home all the same.
+    // With the finger still down, the pen must go home all the same.
     std::exchange(host->confirm, nullptr)();
     RunSeconds(1);
     const Vec2 home = PenPlace();
@@ -208,6 +209,21 @@ TEST_F(LevelTest, ThePenKeepsItsDistanceFromTheFingerAndStaysInThePaintBox) {
     MoveTo(OnScreen({4, 0}));
     RunSeconds(0.2);
     EXPECT_LT(glm::distance(PenPlace(), Vec2(6, 2)), 0.001f);
+}
+
+TEST_F(LevelTest, ARubThatEndsOverAButtonHasEnded) {
+    StartOnWall();
+    Place(R"({"name": "Button", "template": "templates/ui/canvas.json",
+              "children": [{"name": "Undo", "template": "templates/ui/round-button.json"}]})");
+    MoveTo(Ui::ScreenRect(FindObject("Undo")).Center());
+    RunSeconds(0.2);
+    Release();
+    RunSeconds(1);
+
+    const Vec2 rest = PenPlace();
+    MoveTo(OnScreen({-4, 4}));
+    RunSeconds(0.2);
+    EXPECT_EQ(PenPlace(), rest);
 }
 
 TEST_F(LevelTest, SettledPaintIsBakedSoThatSegmentsDoNotPileUp) {

@@ -1,5 +1,6 @@
 #include "Script.h"
 #include "Solver.h"
+#include "Wayfinder.h"
 #include "drawing/draw/DrawController.h"
 #include "drawing/level/Level.h"
 #include "drawing/paint/PaintController.h"
@@ -30,6 +31,7 @@ void ExpectDone(Session&, Arguments& arguments) {
 }  // namespace
 
 void AddLevelCommands(Commands& commands) {
+    commands["find-level"] = [](Session& session, Arguments&) { FindLevel(session); };
     commands["solve"] = Solve;
     commands["scribble"] = [](Session& session, Arguments& arguments) {
         Solver(session).Scribble(arguments.Seconds());

@@ -38,10 +38,21 @@ void CloseObstacles(Session& session) {
     }
 }
 
+// For a pen that was left under a button.
+void DragInwards(Session& session, const Object& pen) {
+    const Vec2 middle = Viewport::Area().Center();
+    session.Press(middle);
+    session.MoveTo(middle + (middle - ScreenPlace(pen)) / 2.0f);
+    session.Release();
+    session.RunSeconds(SettleSeconds);
+}
+
 const std::vector<Ref<PolygonCollider>>& CurrentPieces(const PaintController& paint) {
     if (paint.IsBlocked()) throw std::runtime_error("no colour has been chosen");
     return paint.paintContents.at(paint.Index())->polygonControl->Pieces();
 }
+
+}  // namespace
 
 Vec2 NearestUncovered(const PaintController& paint) {
     const Vec2 pen(paint.pen->GetObject().Position());
@@ -51,8 +62,6 @@ Vec2 NearestUncovered(const PaintController& paint) {
     }
     return places.empty() ? pen : std::ranges::min(places, {}, [pen](Vec2 place) { return glm::distance(place, pen); });
 }
-
-}  // namespace
 
 Solver::Solver(Session& session) : session(session) {
     Await("a level", [] { return World::FindFirst<Level>() && IsPictureFree(); });
@@ -69,7 +78,7 @@ void Solver::Await(const std::string& what, const std::function<bool()>& conditi
 
 void Solver::Tap(const std::string& target) {
     const Target wanted(target);
-    Await(target, [&] { return wanted.Find() && IsReachable(*wanted.Find()); });
+    Await(target, [&] { return wanted.IsReachable(); });
     session.Tap(wanted.AwaitReachable(session));
 }
 
@@ -89,14 +98,18 @@ void Solver::Trace() {
 void Solver::DrawAll() {
     while (!level->draw->IsAllDrawn()) Trace();
     const Target swatch("ItemColor.btnColor");
-    Await("the colours", [&] { return !level->paint->IsBlocked() || (swatch.Find() && IsReachable(*swatch.Find())); });
+    Await("the colours", [&] { return !level->paint->IsBlocked() || swatch.IsReachable(); });
 }
 
 // The pen keeps the distance that it has from the finger at the press.
 void Solver::PressOnPen() {
     session.RunSeconds(SettleSeconds);
-    Await("the picture", IsPictureFree);
-    session.Press(ScreenPlace(level->paint->pen->GetObject()));
+    const Object& pen = level->paint->pen->GetObject();
+    Await("the pen", [&] {
+        if (IsPictureFree() && !IsReachable(pen)) DragInwards(session, pen);
+        return IsReachable(pen);
+    });
+    session.Press(ScreenPlace(pen));
 }
 
 void Solver::RubTo(Vec2 worldPoint) {

@@ -7,7 +7,11 @@
 #include "engine/core/Ref.h"
 
 class Level;
+class PaintController;
 class Session;
+
+// The nearest place to the pen, in the scene, that still needs rubbing. Throws unless a colour has been chosen.
+Vec2 NearestUncovered(const PaintController& paint);
 
 // Plays the open level through the pointer. It looks at the level only to know where to go.
 class Solver {

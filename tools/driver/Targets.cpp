@@ -88,6 +88,11 @@ Object* Target::Find() const {
     return object && !objectName.empty() ? object->Find(objectName) : object;
 }
 
+bool Target::IsReachable() const {
+    const Object* object = Find();
+    return object && ::IsReachable(*object);
+}
+
 Vec2 Target::AwaitPlace(Session& session) const {
     if (pixel) return *pixel;
     session.RunUntil(text, [this] { return Find() && Find()->IsActiveInTree(); });
@@ -100,7 +105,7 @@ Vec2 Target::AwaitReachable(Session& session) const {
     session.RunUntil("a tap to reach " + text, [&] {
         const Object* object = Find();
         const auto before = std::exchange(place, std::nullopt);
-        if (object && IsReachable(*object)) place = ScreenPlace(*object);
+        if (object && ::IsReachable(*object)) place = ScreenPlace(*object);
         return before && place && glm::distance(*before, *place) < StandingSpeed;
     });
     return place.value_or(Vec2(0));
@@ -122,6 +127,12 @@ bool IsReachable(const Object& object) {
     const Button* button = object.GetInParents<Button>();
     if (button && !(button->IsRunning() && button->IsInteractable())) return false;
     return hits.front()->IsInside(object) || (button && hits.front() == &button->GetObject());
+}
+
+bool TapFirstReachable(Session& session, std::span<const char* const> targets) {
+    const auto found = std::ranges::find_if(targets, [](const char* text) { return Target(text).IsReachable(); });
+    if (found != targets.end()) session.Tap(ScreenPlace(*Target(*found).Find()));
+    return found != targets.end();
 }
 
 std::vector<Object*> LiveControls() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -17,6 +18,8 @@ public:
 
     // Null while there is none.
     Object* Find() const;
+    // Whether it is there now, and a tap would reach it.
+    bool IsReachable() const;
     // Runs the game until it is there, and answers with its middle.
     Vec2 AwaitPlace(Session& session) const;
     // Runs the game until it stands still where a tap would reach it.
@@ -32,6 +35,8 @@ private:
 Vec2 ScreenPlace(const Object& object);
 // Whether a tap on its middle would reach it, and it would answer.
 bool IsReachable(const Object& object);
+// Waits for nothing, and answers false when none of these targets is.
+bool TapFirstReachable(Session& session, std::span<const char* const> targets);
 // The buttons, and whatever else takes a press or can be dragged, that are reachable now.
 std::vector<Object*> LiveControls();
 // A target that names the object.

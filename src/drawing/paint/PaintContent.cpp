@@ -56,7 +56,6 @@ void PaintContent::StartGame() {
 }
 
 void PaintContent::OnCompletePaint() {
-    // A finger that was lifted over the confirm button has not been seen to lift.
     isEnableMoving = false;
     polygonControl->SetActive(false);
     mask->SetActive(false);

@@ -79,7 +79,9 @@ void PaintController::SetColor(Color color) {
 }
 
 void PaintController::OnFrame() {
-    if (isBlock || MyLib::UIFocus::CheckFocus()) return;
+    // A rub that ends over a button ends all the same, or a mouse would paint on with no button held.
+    const bool endsRub = isDown && Pointer::WentUp();
+    if (isBlock || (!endsRub && MyLib::UIFocus::CheckFocus())) return;
     if (Pointer::WentDown()) {
         OnPress();
     } else if (Pointer::WentUp()) {
