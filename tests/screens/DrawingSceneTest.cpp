@@ -1,6 +1,8 @@
 #include "app/Game.h"
 #include "drawing/level/Level.h"
 #include "engine/assets/Scenes.h"
+#include "engine/storage/SaveDatabase.h"
+#include "engine/storage/Storage.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
@@ -76,6 +78,17 @@ TEST_F(DrawingSceneTest, AFinishedThemeStartsAgainAtItsFirstLevel) {
     Win();
     EXPECT_EQ(Progress().indexLevel, count);
     EXPECT_EQ(Progress().indexLevelsUnlocked, std::vector({0, 1}));
+}
+
+TEST_F(DrawingSceneTest, ALevelIsInTheSaveFileBeforeItsPanelCanBeDrawn) {
+    Game().SelectMode(Theme);
+    RunFrames();
+
+    Game().UpdateData();
+
+    SaveDatabase file(DataDir() / "save.db", SaveDatabase::Access::Read);
+    EXPECT_EQ(file.ReadTable("prefs")["DataLevel"], StoredValue(Prefs().GetString("DataLevel")));
+    EXPECT_EQ(Progress().indexLevel, 1);
 }
 
 TEST_F(DrawingSceneTest, TheInGameScreenShowsWithoutALevel) {

@@ -1,6 +1,7 @@
 #include "screens/flow/GameController.h"
 
 #include "engine/core/Device.h"
+#include "engine/storage/Storage.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/catalogues/ModeAsset.h"
 #include "framework/data/DataLevel.h"
@@ -105,6 +106,8 @@ void GameController::UpdateData() {
         MyLib::PrefManager::SetBool(FinishedAheadKey(_currentMode, finished), true);
     }
     DataManager::Instance().GetData<DataLevel>()->SaveData();
+    // This frame shows the panel before its own commit comes.
+    Storage::Commit();
 }
 
 void GameController::DestroyCurrentLevel() {
