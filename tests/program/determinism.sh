@@ -1,6 +1,5 @@
 # The same seed and script give the same events and the same picture, and another seed does not.
 source "$(dirname "$0")/common.sh"
-export ASAN_OPTIONS=detect_leaks=0
 
 play() {
     mkdir "$scratch/$1"

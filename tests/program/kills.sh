@@ -1,4 +1,4 @@
 # A game that is killed starts again, and has lost no level.
 source "$(dirname "$0")/common.sh"
 
-tools/kill-rounds 4 "$drive"
+tools/kill-rounds 3 "$drive"

@@ -1,6 +1,6 @@
 # Whatever stops the game or the driver is one line that names the cause, and a status other than 0.
 source "$(dirname "$0")/common.sh"
-export ASAN_OPTIONS=detect_leaks=0 XDG_DATA_HOME=$scratch
+export XDG_DATA_HOME=$scratch
 
 refuses() {
     local cause=$1 said status=0

@@ -10,8 +10,6 @@ state=$(printf 'until SceneSelectMode._btn1\nwait 2\nstate\n' | "$drive" --no-re
 x=$((BASH_REMATCH[1] + BASH_REMATCH[3] / 2))
 y=$((BASH_REMATCH[2] + BASH_REMATCH[4] / 2))
 
-# The display's libraries keep memory of their own until the end.
-export ASAN_OPTIONS=detect_leaks=0
 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=none "$game" --data-dir "$scratch/data" --size 540x960 >"$scratch/terminal" 2>&1 &
 for _ in {1..240}; do
     sleep 0.25

@@ -27,7 +27,12 @@ void QuietenAlsa() {
 
 }  // namespace
 
-SoundCard::SoundCard(Mix& mix) : opener([this, &mix] { Open(mix); }) {}
+SoundCard::SoundCard(Mix& mix)
+    : opener([this, &mix] {
+          Open(mix);
+          // SDL frees what it keeps for a thread only where it has started that thread itself.
+          SDL_TLSCleanup();
+      }) {}
 
 SoundCard::~SoundCard() {
     opener.join();
