@@ -17,6 +17,13 @@
 #include "drawing/paint/PolygonControl.h"
 #include "drawing/pen/Pen.h"
 #include "drawing/pen/PenControl.h"
+#include "drawing/picture/PaintingPictureLevel.h"
+#include "drawing/picture/PictureLoader.h"
+#include "drawing/picture/SpriteRendererContent.h"
+#include "drawing/prototypes/BasePaint.h"
+#include "drawing/prototypes/PathCreater.h"
+#include "drawing/prototypes/PathDrawer.h"
+#include "drawing/prototypes/Player.h"
 #include "engine/assets/Template.h"
 #include "engine/assets/Types.h"
 
@@ -26,4 +33,8 @@ void RegisterDrawingTypes() {
     Types::Register<PaintController, PaintContent, PolygonControl, PointColor, BrushLayer>();
     Types::Register<CameraManager, CameraShaker, ViewFitter>();
     Template::SetLoader("levels/", LoadLevelTemplate);
+
+    Types::Register<PaintingPictureLevel, SpriteRendererContent>();
+    Types::Register<PathDrawer, PathCreater, Player, BasePaint>();
+    Template::SetLoader("pictures/", LoadPictureTemplate);
 }

@@ -1,4 +1,4 @@
 #pragma once
 
-// Registers the folder's components, and the loader that makes a level's template from its SVG file.
+// Registers the folder's components, and the loaders that make templates from SVG files.
 void RegisterDrawingTypes();

@@ -30,6 +30,15 @@ void Pop(Object& object, float fromScale, float seconds) {
     Tweens::Scale(object, 1, seconds).SetEase(Ease::OutBack);
 }
 
+void Dip(Object& object) {
+    constexpr float PressScale = 0.95f, PressSeconds = 0.15f, ReleaseSeconds = 0.1f;
+    Tweens::Kill(object);
+    object.SetLocalScale(1);
+    Sequence(object)
+        .Append(Tweens::Scale(object, PressScale, PressSeconds))
+        .Append(Tweens::Scale(object, 1, ReleaseSeconds).SetEase(Ease::OutBack));
+}
+
 DataUser& User() { return *DataManager::Instance().GetData<DataUser>(); }
 
 AssetRef<Sprite> FinishedPicture(const LevelContent& content) { return content.level.Require<Level>().Icon->sprite; }

@@ -21,6 +21,8 @@ void ShrinkBannerZone();
 
 // Takes over from the object's tweens, and grows it from this scale to 1 with an overshoot.
 void Pop(Object& object, float fromScale, float seconds);
+// The same for a card that was tapped: it gives way a little, and springs back.
+void Dip(Object& object);
 
 DataUser& User();
 AssetRef<Sprite> FinishedPicture(const LevelContent& content);

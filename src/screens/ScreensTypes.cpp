@@ -30,6 +30,20 @@
 #include "screens/pens/ItemSkin.h"
 #include "screens/pens/ScreenNewPen.h"
 #include "screens/pens/ScreenSkin.h"
+#include "screens/pictures/ItemPaintingLevel.h"
+#include "screens/pictures/ItemPicture.h"
+#include "screens/pictures/PopupDonePictureLevel.h"
+#include "screens/pictures/PopupPictureDetail.h"
+#include "screens/pictures/ScreenCollection.h"
+#include "screens/pictures/ScreenInGamePaintingPicture.h"
+#include "screens/pictures/ScreenPictureCards.h"
+#include "screens/pictures/ScreensPictureHost.h"
+#include "screens/spare/PopupBreakStep.h"
+#include "screens/spare/PopupCheat.h"
+#include "screens/spare/RateUs.h"
+#include "screens/spare/SimpleScreens.h"
+#include "screens/spare/TestEverything.h"
+#include "screens/spare/UICheat.h"
 
 void RegisterScreensTypes() {
     Types::Register<UIManager, TabBase, TabToggle>();
@@ -40,4 +54,9 @@ void RegisterScreensTypes() {
     Types::Register<TutorialManager, PopupNointernet>();
     Types::Register<ScreenSelectLevelPaint, ItemSelectLevelPaint, PopupTryUnlockLevel>();
     Types::Register<ScreenSkin, ItemSkin, ScreenNewPen>();
+
+    Types::Register<ScreensPictureHost, ScreenInGamePaintingPicture, PopupDonePictureLevel>();
+    Types::Register<ScreenPictureCards, ItemPaintingLevel, ScreenCollection, ItemPicture, PopupPictureDetail>();
+    Types::Register<PopupCheat, UICheat, RateUs, PopupBreakStep, TestEverything>();
+    Types::Register<ScreenHome, PopupWin, PopupLose, ScreenIngameAlphabet>();
 }

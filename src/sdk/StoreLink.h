@@ -11,7 +11,7 @@ public:
     virtual ~StoreLink() = default;
 
     // In the store's own app.
-    void OpenAppPage() { Open(std::string("market://details?id=") + PackageIdentifier); }
+    void OpenAppPage(const std::string& id = PackageIdentifier) { Open("market://details?id=" + id); }
     void OpenWebPage() { Open("https://" + WebHost() + "/store/apps/details?id=" + PackageIdentifier); }
 
 private:

@@ -8,6 +8,7 @@ Commands AllCommands() {
     Commands commands;
     AddInputCommands(commands);
     AddLevelCommands(commands);
+    AddPictureCommands(commands);
     AddCheckCommands(commands);
     AddReportCommands(commands);
     return commands;

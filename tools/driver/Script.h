@@ -13,6 +13,7 @@ using Commands = std::map<std::string, std::function<void(Session& session, Argu
 
 void AddInputCommands(Commands& commands);
 void AddLevelCommands(Commands& commands);
+void AddPictureCommands(Commands& commands);
 void AddCheckCommands(Commands& commands);
 void AddReportCommands(Commands& commands);
 

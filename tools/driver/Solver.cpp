@@ -1,6 +1,7 @@
 #include "Solver.h"
 
 #include "Ads.h"
+#include "Rubbing.h"
 #include "Session.h"
 #include "Targets.h"
 #include "drawing/draw/DrawController.h"
@@ -15,14 +16,11 @@
 #include "engine/core/Viewport.h"
 #include "engine/core/World.h"
 #include "engine/geometry/PolygonCollider.h"
-#include "engine/render/Camera.h"
 #include "engine/ui/Ui.h"
 
 namespace {
 
 constexpr const char* ConfirmButton = "ScreenInGame.btnConfirmPaint";
-// A child's pace, in reference units a frame.
-constexpr float RubSpeed = 16;
 // The longest that the pen and the camera take to come to rest.
 constexpr double SettleSeconds = 1.5;
 
@@ -47,20 +45,15 @@ void DragInwards(Session& session, const Object& pen) {
     session.RunSeconds(SettleSeconds);
 }
 
-const std::vector<Ref<PolygonCollider>>& CurrentPieces(const PaintController& paint) {
+const PolygonControl& CurrentArea(const PaintController& paint) {
     if (paint.IsBlocked()) throw std::runtime_error("no colour has been chosen");
-    return paint.paintContents.at(paint.Index())->polygonControl->Pieces();
+    return *paint.paintContents.at(paint.Index())->polygonControl;
 }
 
 }  // namespace
 
 Vec2 NearestUncovered(const PaintController& paint) {
-    const Vec2 pen(paint.pen->GetObject().Position());
-    std::vector<Vec2> places;
-    for (const Ref<PolygonCollider>& piece : CurrentPieces(paint)) {
-        if (piece->GetObject().IsActiveSelf()) places.push_back(piece->Bounds().Center());
-    }
-    return places.empty() ? pen : std::ranges::min(places, {}, [pen](Vec2 place) { return glm::distance(place, pen); });
+    return NearestUncovered(CurrentArea(paint), paint.pen->GetObject());
 }
 
 Solver::Solver(Session& session) : session(session) {
@@ -112,28 +105,22 @@ void Solver::PressOnPen() {
     session.Press(ScreenPlace(pen));
 }
 
-void Solver::RubTo(Vec2 worldPoint) {
-    const Vec2 place = Camera::Main()->WorldToScreen() * worldPoint;
-    const float frames = glm::distance(place, Pointer::Position()) / (RubSpeed * Viewport::Scale());
-    session.MoveTo(place, RoundToInt(frames) + 1);
-}
-
 void Solver::Rub() {
     PressOnPen();
     session.RunUntil("the area to be covered", [this] {
         if (!Pointer::IsHeld()) PressOnPen();
-        RubTo(NearestUncovered(*level->paint));
+        RubTo(session, NearestUncovered(*level->paint));
         return IsConfirmShown();
     });
     session.Release();
 }
 
 void Solver::Scribble(double seconds) {
-    const std::vector<Ref<PolygonCollider>> pieces = CurrentPieces(*level->paint);
+    const std::vector<Ref<PolygonCollider>> pieces = CurrentArea(*level->paint).Pieces();
     RandomStream random(session.Seed());
     PressOnPen();
     for (const double end = Time::Now(Clock::Real) + seconds; Time::Now(Clock::Real) < end;) {
-        RubTo(pieces[random.Next() % pieces.size()]->Bounds().Center());
+        RubTo(session, pieces[random.Next() % pieces.size()]->Bounds().Center());
     }
     session.Release();
 }

@@ -35,7 +35,6 @@ private:
     void Await(const std::string& what, const std::function<bool()>& condition);
     void Tap(const std::string& target);
     void PressOnPen();
-    void RubTo(Vec2 worldPoint);
 
     Session& session;
     Ref<Level> level;

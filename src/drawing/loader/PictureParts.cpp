@@ -1,7 +1,5 @@
 #include "drawing/loader/PictureParts.h"
 
-#include <numeric>
-
 #include "drawing/level/SortingOrder.h"
 #include "drawing/paint/BrushLayer.h"
 #include "drawing/paint/PolygonControl.h"
@@ -37,13 +35,7 @@ Object& AddInactive(Object& parent, std::string name) {
 namespace PictureParts {
 
 AssetRef<Sprite> MakeFillSprite(const PictureFile::Area& area) {
-    const AssetRef<Mesh> mesh = MakeAsset<Mesh>();
-    const Polyline corners = InArtUnits(Polygons::Triangulate(area.visible));
-    mesh->vertices.reserve(corners.size());
-    for (const Vec2 corner : corners) mesh->vertices.emplace_back(corner, 0);
-    std::vector<std::uint32_t>& indices = mesh->subMeshes.emplace_back(mesh->vertices.size());
-    std::iota(indices.begin(), indices.end(), 0);
-    return Sprite::FromMesh(mesh);
+    return Sprite::FromMesh(MakeTriangleMesh(InArtUnits(Polygons::Triangulate(area.visible))));
 }
 
 AssetRef<Sprite> MakeStrokeSprite(const PictureFile::Stroke& stroke) {

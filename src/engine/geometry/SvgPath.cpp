@@ -14,6 +14,17 @@ constexpr float LargestNumber = 1e6f;
 constexpr float CurveError = 0.0004f;
 constexpr float PiecesPerTurn = 72;
 
+float Angle(Vec2 a, Vec2 b) {
+    return a == Vec2(0) || b == Vec2(0) ? 0 : std::abs(std::atan2(Cross(a, b), glm::dot(a, b)));
+}
+
+// `sag` bounds how far the curve strays from a single piece; that falls with the square of their number.
+int PieceCount(const CurveSteps& steps, float length, float sag, float turn) {
+    const float needed =
+        std::max({length / steps.stepDistance, std::sqrt(sag / steps.maxChordDeviation), turn / steps.maxTangentAngle});
+    return static_cast<int>(std::min(std::ceil(needed), static_cast<float>(steps.samples)));
+}
+
 class Scanner {
 public:
     explicit Scanner(std::string_view text) : text(text) {}
@@ -59,7 +70,7 @@ private:
 
 class PathReader {
 public:
-    explicit PathReader(std::string_view data) : scanner(data) {}
+    PathReader(std::string_view data, std::optional<CurveSteps> steps) : scanner(data), steps(steps) {}
 
     std::vector<Polyline> Read() {
         char command = 0;
@@ -129,7 +140,9 @@ private:
         const Vec2 a = current;
         const float length = glm::distance(a, b) + glm::distance(b, c) + glm::distance(c, end);
         const float bend = std::max(glm::length(a - 2.0f * b + c), glm::length(b - 2.0f * c + end));
-        const int count = length > 0 ? RoundToInt(std::sqrt(0.75f * bend / length / CurveError)) : 0;
+        const int smooth = length > 0 ? RoundToInt(std::sqrt(0.75f * bend / length / CurveError)) : 0;
+        const float turn = Angle(b - a, c - b) + Angle(c - b, end - c);
+        const int count = steps ? PieceCount(*steps, length, 0.75f * bend, turn) : smooth;
         for (int i = 1; i < count; ++i) {
             const float t = static_cast<float>(i) / count;
             const Vec2 middle = Lerp(b, c, t);
@@ -160,13 +173,16 @@ private:
         const Vec2 left = Vec2(-chord.y, chord.x) / (2 * half);
         const Vec2 center = chord / 2.0f + left * radius * std::cos(small / 2) * (isLarge == isForward ? -1.0f : 1.0f);
         const Vec2 start = current;
-        const int count = RoundToInt(std::abs(sweep) / (2 * Pi) * PiecesPerTurn) + 1;
+        const float turn = std::abs(sweep), length = turn * radius * toEllipse.MaxScale();
+        const int count = steps ? PieceCount(*steps, length, length * turn / 8, turn)
+                                : RoundToInt(turn / (2 * Pi) * PiecesPerTurn) + 1;
         for (int i = 1; i < count; ++i) {
             LineTo(start + toEllipse.Direction(center - Affine::Turning(glm::degrees(sweep) * i / count) * center));
         }
     }
 
     Scanner scanner;
+    std::optional<CurveSteps> steps;
     std::vector<Polyline> lines;
     // `origin` is what the command's points are counted from, and `control` the last curve's last control point.
     Vec2 current{0}, origin{0}, control{0};
@@ -175,7 +191,9 @@ private:
 
 }  // namespace
 
-std::vector<Polyline> ParseSvgPath(std::string_view data) { return PathReader(data).Read(); }
+std::vector<Polyline> ParseSvgPath(std::string_view data, std::optional<CurveSteps> steps) {
+    return PathReader(data, steps).Read();
+}
 
 Polyline ParseSvgLine(std::string_view data) {
     std::vector<Polyline> lines = ParseSvgPath(data);

@@ -71,6 +71,18 @@ Rect Mesh::Bounds() const {
     return bounds;
 }
 
+AssetRef<Mesh> MakeTriangleMesh(std::span<const Vec2> corners) {
+    const AssetRef<Mesh> mesh = MakeAsset<Mesh>();
+    std::vector<std::uint32_t>& indices = mesh->subMeshes.emplace_back();
+    indices.reserve(corners.size());
+    mesh->vertices.reserve(corners.size());
+    for (const Vec2 corner : corners) {
+        indices.push_back(static_cast<std::uint32_t>(mesh->vertices.size()));
+        mesh->vertices.emplace_back(corner, 0);
+    }
+    return mesh;
+}
+
 AssetRef<Mesh> MakeStrokeMesh(std::span<const Vec2> points, float radius, float feather) {
     std::vector<Vec2> line(points.begin(), points.end());
     line.erase(std::unique(line.begin(), line.end()), line.end());

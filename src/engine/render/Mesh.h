@@ -20,5 +20,7 @@ public:
     Rect Bounds() const;
 };
 
+// White, with three corners to a triangle.
+AssetRef<Mesh> MakeTriangleMesh(std::span<const Vec2> corners);
 // A white line along the points, with round caps and joins, whose edge fades out over `feather` so that it is smooth.
 AssetRef<Mesh> MakeStrokeMesh(std::span<const Vec2> points, float radius, float feather);

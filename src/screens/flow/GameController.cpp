@@ -114,3 +114,9 @@ void GameController::DestroyCurrentLevel() {
     LevelController::Instance().DestroyCurrentLevel();
     IsPlay = false;
 }
+
+void GameController::LoadPictureLevel(const PaintingPictureContent& content) {
+    UIManager::Instance().GetScreen<ScreenInGame>()->ResetButtonConfirmPaint();
+    DestroyCurrentLevel();
+    LevelController::Instance().LoadPicture(content);
+}

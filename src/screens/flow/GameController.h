@@ -3,6 +3,8 @@
 #include "framework/MonoSingleton.h"
 #include "framework/data/LevelContainer.h"
 
+struct PaintingPictureContent;
+
 // Runs the drawing mode's sequence of levels: the theme being played, its progress, and the moves between levels.
 class GameController : public MonoSingleton<GameController> {
 public:
@@ -34,6 +36,8 @@ public:
     void UpdateData();
     void ChangeGameState(bool isPlay) { IsPlay = isPlay; }
     void DestroyCurrentLevel();
+    // Puts a painting picture in the place of the level.
+    void LoadPictureLevel(const PaintingPictureContent& content);
 
     // Empty until a theme is chosen.
     ::LevelContainer LevelContainer;

@@ -2,10 +2,14 @@
 
 #include "drawing/camera/CameraManager.h"
 #include "drawing/level/Level.h"
+#include "drawing/picture/PaintingPictureLevel.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
 #include "framework/audio/AudioManager.h"
+#include "framework/catalogues/PaintingPictureAsset.h"
+#include "framework/data/DataUser.h"
 #include "framework/pool/PoolManager.h"
+#include "screens/Screens.h"
 #include "screens/flow/GameController.h"
 #include "screens/ingame/PopupColor.h"
 #include "screens/ingame/ScreenInGame.h"
@@ -20,7 +24,10 @@ constexpr float WinPanelDelay = 2;
 
 }  // namespace
 
-void LevelController::Describe(Fields& fields) { fields.Optional("_levelContainer", _levelContainer); }
+void LevelController::Describe(Fields& fields) {
+    fields.Optional("_levelContainer", _levelContainer);
+    fields.Optional("_pictureContainer", _pictureContainer);
+}
 
 Ref<Level> LevelController::Level() const { return level; }
 
@@ -98,4 +105,12 @@ void LevelController::LevelComplete(bool /*isSuccessed*/) {
 void LevelController::ShowWinPanel() {
     UIManager::Instance().GetScreen<ScreenInGame>()->ShowPopupLevelCompelete(
         false, level->SoundEnding(), {&GameController::Instance(), &GameController::UpdateData});
+}
+
+void LevelController::LoadPicture(const PaintingPictureContent& content) {
+    if (_picture) _picture->GetObject().Destroy();
+    _picture = Instantiate<PaintingPictureLevel>(content.Level, _pictureContainer.Get());
+    _picture->SetId(content.Id);
+    _picture->Initialized();
+    _picture->LoadLevel(Screens::User().GetDataPaintingPictureUnlocked(content.Id).LastIndex);
 }

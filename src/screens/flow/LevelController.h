@@ -3,8 +3,10 @@
 #include "framework/MonoSingleton.h"
 
 class Level;
+class PaintingPictureLevel;
 struct LevelContainer;
 struct LevelContent;
+struct PaintingPictureContent;
 
 // Owns the one live level, from its start to its win, skip or destruction.
 class LevelController : public MonoSingleton<LevelController> {
@@ -30,6 +32,8 @@ public:
     // The level's success callback.
     void LevelComplete(bool isSuccessed);
     void OnLevelStart() {}
+    // Replaces the painting picture, and resumes the new one at its saved step.
+    void LoadPicture(const PaintingPictureContent& content);
 
     Ref<::Level> Level() const;
     // The catalogue's entry of the level loaded last; null before the first.
@@ -42,8 +46,9 @@ public:
 private:
     void ShowWinPanel();
 
-    Ref<Object> _levelContainer;
+    Ref<Object> _levelContainer, _pictureContainer;
     Ref<::Level> level;
+    Ref<PaintingPictureLevel> _picture;
     const LevelContent* currentLevelContent = nullptr;
     int curIndexLevelContent = 0;
 };

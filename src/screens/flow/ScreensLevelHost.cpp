@@ -4,6 +4,7 @@
 #include "screens/ingame/PopupColor.h"
 #include "screens/ingame/ScreenInGame.h"
 #include "screens/manager/UIManager.h"
+#include "screens/pictures/ScreenCollection.h"
 
 namespace {
 
@@ -30,3 +31,7 @@ void ScreensLevelHost::SetActiveButtonConfirmPaint(Callback<> onCompletePaint) {
 void ScreensLevelHost::ResetButtonConfirmPaint() { InGame().ResetButtonConfirmPaint(); }
 
 Rect ScreensLevelHost::GetMinMaxPositionPaint() const { return UIManager::Instance().GetMinMaxPositionPaint(); }
+
+void ScreensLevelHost::UpdatePictures(const CollectionItem& item) {
+    if (const auto collection = UIManager::Instance().GetScreen<ScreenCollection>()) collection->UpdatePictures(item);
+}

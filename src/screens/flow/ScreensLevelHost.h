@@ -15,5 +15,5 @@ public:
     void ResetButtonConfirmPaint() override;
     Rect GetMinMaxPositionPaint() const override;
 
-    void UpdatePictures(const CollectionItem&) override {}
+    void UpdatePictures(const CollectionItem& item) override;
 };

@@ -9,6 +9,7 @@
 void PopupBase::Describe(Fields& fields) {
     fields.Optional("isShowMrec", isShowMrec);
     fields.Required("canvasGroup", canvasGroup);
+    fields.Action("OnShow", {this, &PopupBase::OnShow});
     fields.Action("OnHide", {this, &PopupBase::OnHide});
 }
 

@@ -6,7 +6,7 @@
 
 class CanvasGroup;
 
-// A popup. It exists with its scene, and its object is active while it shows. Content may call its "OnHide".
+// A popup. It exists with its scene, and its object is active while it shows. Content may show and hide it.
 class PopupBase : public Component {
 public:
     void Describe(Fields& fields) override;

@@ -8,6 +8,7 @@
 void ScreenBase::Describe(Fields& fields) {
     fields.Optional("m_elementAnims", m_elementAnims);
     fields.Required("cvGroup", cvGroup);
+    fields.Action("OnShow", {this, &ScreenBase::OnShow});
 }
 
 void ScreenBase::OnShow() {

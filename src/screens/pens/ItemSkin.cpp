@@ -2,7 +2,6 @@
 
 #include "engine/render/ParticleSystem.h"
 #include "engine/storage/Storage.h"
-#include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -14,7 +13,6 @@ namespace {
 
 constexpr int LevelsPerPen = DataUser::FullProgress / DataUser::ProgressPerLevel;
 constexpr float ShowSeconds = 0.35f;
-constexpr float PressScale = 0.95f, PressSeconds = 0.15f, ReleaseSeconds = 0.1f;
 
 std::string NewKey(const SkinContent& pen) { return fmt::format("NewSkin_{0}", pen.id); }
 
@@ -87,13 +85,7 @@ void ItemSkin::OnSelectItem() {
     PlayAnimSelectButton();
 }
 
-void ItemSkin::PlayAnimSelectButton() {
-    Tweens::Kill(*container);
-    container->SetLocalScale(1);
-    Sequence(*container)
-        .Append(Tweens::Scale(*container, PressScale, PressSeconds))
-        .Append(Tweens::Scale(*container, 1, ReleaseSeconds).SetEase(Ease::OutBack));
-}
+void ItemSkin::PlayAnimSelectButton() { Screens::Dip(*container); }
 
 void ItemSkin::Show() { Screens::Pop(*container, 0, ShowSeconds); }
 

@@ -1,0 +1,142 @@
+#include "app/Game.h"
+#include "drawing/paint/PointColor.h"
+#include "drawing/pen/PenControl.h"
+#include "drawing/picture/PaintingPictureLevel.h"
+#include "engine/assets/Scenes.h"
+#include "engine/core/World.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
+#include "framework/data/DataUser.h"
+#include "screens/Screens.h"
+#include "screens/manager/UIManager.h"
+#include "screens/pictures/ItemPaintingLevel.h"
+#include "screens/pictures/ScreenInGamePaintingPicture.h"
+#include "support/UiTest.h"
+
+namespace {
+
+// The cards of a picture that is owned, one that is earned by playing, and one behind an ad.
+class PicturesTest : public UiTest {
+protected:
+    PicturesTest() {
+        RunStartUpHooks();
+        Scenes::Load("Pictures");
+        RunSeconds(1);
+    }
+
+    static Object& Card(int index) { return World::FindAll<ItemPaintingLevel>().at(index)->GetObject(); }
+    static Ref<PaintingPictureLevel> Picture() { return World::FindFirst<PaintingPictureLevel>(); }
+    static Vec2 PenPlace() { return Vec2(Picture()->Pen().GetObject().Position()); }
+    static std::size_t Segments() { return Picture()->GetObject().GetAllInChildren<PointColor>().size(); }
+
+    static std::string Badges(int card) {
+        std::string shown;
+        for (const std::string name : {"Lock", "Cover", "Levels", "Video", "Tick", "New"}) {
+            if (Card(card).Find(name)->IsActiveSelf()) shown += name;
+        }
+        return shown;
+    }
+
+    void Open(int card) { Tap(Ui::ScreenRect(Card(card)).Center()); }
+
+    void Leave(std::string_view button) {
+        RunSeconds(1);
+        Tap(Ui::ScreenRect(*FindObject("ScreenInGamePaintingPicture").Find(button)).Center());
+        RunSeconds(1);
+        EXPECT_FALSE(Picture());
+    }
+};
+
+TEST_F(PicturesTest, CardsFollowTheProfile) {
+    EXPECT_EQ(Badges(0), "New");
+    EXPECT_EQ(Badges(1), "LockCoverLevels");
+    EXPECT_EQ(Badges(2), "LockCoverVideo");
+
+    Open(1);
+    EXPECT_FALSE(Picture());
+    EXPECT_EQ(Logged("LDMHS"), 1);
+
+    Open(2);
+    EXPECT_EQ(Picture()->Step(), 0);
+    EXPECT_EQ(Screens::User().GetDataPaintingPictureUnlocked(2).Id, 2);
+    Leave("Back");
+
+    Open(0);
+    for (int level = 0; level < 10; ++level) Screens::User().UpdateData();
+    Screens::User().SavePaintingPictureLevel(2, 6, true);
+    Leave("Back");
+    EXPECT_EQ(Badges(0), "");
+    EXPECT_EQ(Badges(1), "New");
+    EXPECT_EQ(Badges(2), "Tick");
+    EXPECT_EQ(Card(2).Find("Picture")->Require<Image>().sprite, Content::Load<Sprite>("pictures/03-boat.svg"));
+}
+
+TEST_F(PicturesTest, ResumesWithTheEarlierStepsInColour) {
+    Screens::User().SavePaintingPictureLevel(0, 2, false);
+    Open(0);
+    const auto part = [](const char* step, const char* name) { return Picture()->GetObject().Find(step)->Find(name); };
+    EXPECT_EQ(part("grass", "Fill")->Require<SpriteRenderer>().color, Color::Parse("#6cc24a"));
+    EXPECT_TRUE(part("grass", "Bonus")->IsActiveInTree());
+    EXPECT_TRUE(part("blanket", "Pattern")->IsActiveInTree());
+    EXPECT_FALSE(part("blanket", "Bonus")->IsActiveInTree());
+    EXPECT_FALSE(part("pippo", "Fill")->IsActiveInTree());
+}
+
+TEST_F(PicturesTest, AStepSavedPastTheEndOnlyShowsThePicture) {
+    Screens::User().SavePaintingPictureLevel(0, 99, true);
+    Open(0);
+    RunSeconds(1);
+    Press(At(0, 0));
+    RunSeconds(0.5);
+    Release();
+    EXPECT_EQ(Segments(), 0u);
+    EXPECT_EQ(Logged("View picture !"), 1);
+    Leave("DoneView");
+}
+
+TEST_F(PicturesTest, PaintsOnlyAfterTheFramingAtItsRateAndInsideTheBox) {
+    Open(0);
+    Press(At(0, 0));
+    RunSeconds(1);
+    Release();
+    EXPECT_EQ(Segments(), 0u);
+
+    Press(Ui::ScreenRect(*FindObject("ScreenInGamePaintingPicture").Find("Back")).Center());
+    MoveTo(At(0, 0));
+    RunSeconds(0.5);
+    Release();
+    EXPECT_EQ(Segments(), 0u);
+
+    const Vec2 start = PenPlace();
+    Press(At(-500, 0));
+    MoveTo(At(5000, 0));
+    RunSeconds(0.48);
+    EXPECT_EQ(Segments(), 10u);
+    EXPECT_NEAR(PenPlace().x, UIManager::Instance().GetMinMaxPositionPaint().max.x, 1e-3f);
+    EXPECT_NEAR(PenPlace().y, start.y, 1e-3f);
+}
+
+TEST_F(PicturesTest, TheDisplayRunsAnActionOnceAndDropsThemWhenItHides) {
+    using enum ScreenInGamePaintingPicture::ActionType;
+    Open(0);
+    auto& display = Find<ScreenInGamePaintingPicture>("ScreenInGamePaintingPicture");
+    int runs = 0;
+    const auto confirm = [&] {
+        display.SetActiveDoneStepButton(true);
+        RunSeconds(0.5);
+        Tap(Middle("DoneStep"));
+    };
+
+    display.SubscribeAction(DoneStep, {&owner, [&] { ++runs; }});
+    confirm();
+    confirm();
+    EXPECT_EQ(runs, 1);
+
+    display.SubscribeAction(DoneStep, {&owner, [&] { ++runs; }});
+    display.OnHide();
+    display.OnShow();
+    confirm();
+    EXPECT_EQ(runs, 1);
+}
+
+}  // namespace
