@@ -10,11 +10,21 @@
 
 namespace {
 
+constexpr Color PaperColor{1, 0.95f, 0.86f};
+
 using PictureParts::AddSprite;
+
+// The camera goes where the step is, so without this the desk's ornaments would show through the unpainted areas.
+void AddPaper(Object& parent, AssetRef<Sprite> fill) {
+    SpriteRenderer& paper = AddSprite(parent, "Paper", std::move(fill), SortingOrder::Paper);
+    paper.color = PaperColor;
+    paper.GetObject().SetActive(true);
+}
 
 SpriteRendererContent& AddStep(Object& root, const PictureFile::Area& area, const std::string& path) {
     const AssetRef<Sprite> fill = PictureParts::MakeFillSprite(area);
     Object& object = Object::Create(area.id, &root);
+    AddPaper(object, fill);
     auto& step = object.Add<SpriteRendererContent>();
     step.SetSprite(AddSprite(object, "Fill", fill, SortingOrder::Fill))
         .SetPattern(PictureParts::AddPattern(object, fill))

@@ -29,18 +29,23 @@ protected:
 
     static UIManager& Manager() { return UIManager::Instance(); }
 
+    static Object& Below(std::string_view parent, std::string_view name) { return *Ref(FindObject(parent).Find(name)); }
+    void TapOn(std::string_view parent, std::string_view name) { Tap(Ui::ScreenRect(Below(parent, name)).Center()); }
+
     int calls = 0;
     const Callback<> count{&owner, [this] { ++calls; }};
 };
 
 TEST_F(SpareScreensTest, OnlyTheFifthStarLeadsToTheStore) {
     const Ref<RateUs> popup = Manager().GetPopup<RateUs>();
-    const auto isGold = [](const char* star) { return Find<Image>(star).sprite->FileName() == "star-full"; };
+    const auto isGold = [](const char* star) {
+        return Below("RateUs", star).Require<Image>().sprite->FileName() == "star-full";
+    };
     popup->CallbackHide(count);
 
     popup->OnShow();
     RunSeconds(0.5);
-    Tap(Middle("Star4"));
+    TapOn("RateUs", "Star4");
     RunSeconds(0.55);
     EXPECT_TRUE(isGold("Star4"));
     EXPECT_FALSE(isGold("Star5"));
@@ -51,7 +56,7 @@ TEST_F(SpareScreensTest, OnlyTheFifthStarLeadsToTheStore) {
     popup->OnShow();
     RunSeconds(0.5);
     EXPECT_FALSE(isGold("Star1"));
-    Tap(Middle("Star5"));
+    TapOn("RateUs", "Star5");
     RunSeconds(1);
     EXPECT_EQ(Logged("market://details?id=com.vunkel.game"), 1);
     EXPECT_EQ(calls, 1);
@@ -74,7 +79,7 @@ TEST_F(SpareScreensTest, TheCollectionHidesAfterItsSlideUnlessItIsShownAgain) {
     const Ref<ScreenCollection> screen = Manager().ShowScreen<ScreenCollection>();
     screen->SetCallbackOnHide(count);
     RunSeconds(0.6);
-    Tap(Ui::ScreenRect(*screen->GetObject().Find("Back")).Center());
+    TapOn("ScreenCollection", "Back");
     EXPECT_EQ(calls, 1);
     EXPECT_TRUE(screen->IsShowing());
 
@@ -90,14 +95,14 @@ TEST_F(SpareScreensTest, ACellOpensItsPictureLarge) {
     const AssetRef<Sprite> picture = Content::Load<Sprite>("pictures/02-balloon.svg");
     Instantiate<ItemPicture>(Template("templates/pictures/collection-cell.json"), &FindObject("Menu")).Init(picture);
     RunFrames();
-    Tap(Middle("Cell"));
+    TapOn("Menu", "Cell");
     RunSeconds(0.4);
 
     Object& panel = *FindObject("PopupPictureDetail").Find("Panel");
     EXPECT_EQ(panel.Find("Picture")->Require<Image>().sprite, picture);
     EXPECT_FLOAT_EQ(panel.LocalScale().x, 1);
     EXPECT_TRUE(panel.Find("Sparkles")->Require<ParticleSystem>().IsPlaying());
-    Tap(Ui::ScreenRect(*panel.Find("Close")).Center());
+    TapOn("PopupPictureDetail", "Close");
     EXPECT_EQ(panel.LocalScale().x, 0);
 }
 
