@@ -109,7 +109,7 @@ TEST_F(PicturesTest, PaintsOnlyAfterTheFramingAtItsRateAndInsideTheBox) {
 
     const Vec2 start = PenPlace();
     Press(At(-500, 0));
-    MoveTo(At(5000, 0));
+    MoveTo(At(2000, 0));
     RunSeconds(0.48);
     EXPECT_EQ(Segments(), 10u);
     EXPECT_NEAR(PenPlace().x, UIManager::Instance().GetMinMaxPositionPaint().max.x, 1e-3f);
