@@ -1,6 +1,5 @@
 #include "beats/GameController.h"
 #include "beats/stage/VunkelPosition.h"
-#include "drawing/loader/PictureFile.h"
 #include "drawing/pen/Pen.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/animation/Skeleton.h"
@@ -108,8 +107,6 @@ void CheckScene(const std::string& path) {
 
 void CheckTemplate(const std::string& path) { CheckTree(Template(path).Root()); }
 
-void CheckPicture(const std::string& path) { PictureFile::Read(path); }
-
 // What is wrong with the files whose paths begin so, a line for each. The levels have more checks of their own.
 std::vector<std::string> FaultsIn(std::string_view beginning) {
     const struct {
@@ -119,7 +116,7 @@ std::vector<std::string> FaultsIn(std::string_view beginning) {
         {"", ".svg", CheckSprite},
         {"", ".ogg", CheckClip},
         {"levels", ".svg", CheckTemplate},
-        {"pictures", ".svg", CheckPicture},
+        {"pictures", ".svg", CheckTemplate},
         {"skeletons", ".json", CheckSkeleton},
         {"data", ".json", CheckDataAsset},
         {"templates", ".json", CheckTemplate},
