@@ -7,10 +7,9 @@
 #include "services/ads/AdsManager.h"
 
 void PopupBase::Describe(Fields& fields) {
+    ManagedView::Describe(fields);
     fields.Optional("isShowMrec", isShowMrec);
     fields.Required("canvasGroup", canvasGroup);
-    fields.Action("OnShow", {this, &PopupBase::OnShow});
-    fields.Action("OnHide", {this, &PopupBase::OnHide});
 }
 
 void PopupBase::OnShow() {
@@ -24,8 +23,6 @@ void PopupBase::OnHide() {
     SetVisible(false);
     if (isShowMrec) AdsManager::Instance().HideMRec();
 }
-
-std::string PopupBase::GetName() const { return TypeName(typeid(*this)); }
 
 CanvasGroup& PopupBase::CanvasGroup() const { return *canvasGroup; }
 

@@ -1,24 +1,16 @@
 #pragma once
 
-#include <string>
-
-#include "engine/core/Component.h"
+#include "screens/manager/ManagedView.h"
 
 class CanvasGroup;
 
-// A popup. It exists with its scene, and its object is active while it shows. Content may show and hide it.
-class PopupBase : public Component {
+// A popup. Its object is active while it shows.
+class PopupBase : public ManagedView {
 public:
     void Describe(Fields& fields) override;
 
-    // Once, when the manager registers it.
-    virtual void OnInit() { OnHide(); }
-    virtual void OnShow();
-    virtual void OnHide();
-    virtual void OnRelease() {}
-    virtual bool OnBack() { return false; }
-    // The full name of its type, under which it is registered.
-    virtual std::string GetName() const;
+    void OnShow() override;
+    void OnHide() override;
 
     ::CanvasGroup& CanvasGroup() const;
 

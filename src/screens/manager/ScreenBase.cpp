@@ -6,9 +6,9 @@
 #include "framework/utility/FrameWorkUtility.h"
 
 void ScreenBase::Describe(Fields& fields) {
+    ManagedView::Describe(fields);
     fields.Optional("m_elementAnims", m_elementAnims);
     fields.Required("cvGroup", cvGroup);
-    fields.Action("OnShow", {this, &ScreenBase::OnShow});
 }
 
 void ScreenBase::OnShow() {
@@ -21,5 +21,3 @@ void ScreenBase::OnHide() {
     isShowing = false;
     FrameWorkUtility::SetActive(*cvGroup, false);
 }
-
-std::string ScreenBase::GetName() const { return TypeName(typeid(*this)); }

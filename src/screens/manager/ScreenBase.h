@@ -1,26 +1,19 @@
 #pragma once
 
-#include <string>
 #include <vector>
 
-#include "engine/core/Component.h"
+#include "screens/manager/ManagedView.h"
 
 class CanvasGroup;
 class UIElementAnim;
 
-// A full screen. It exists with its scene and stays active: hidden, it is only transparent and lets touches through.
-class ScreenBase : public Component {
+// A full screen. Its object stays active: hidden, it is only transparent and lets touches through.
+class ScreenBase : public ManagedView {
 public:
     void Describe(Fields& fields) override;
 
-    // Once, when the manager registers it.
-    virtual void OnInit() { OnHide(); }
-    virtual void OnShow();
-    virtual void OnHide();
-    virtual void OnRelease() {}
-    virtual bool OnBack() { return false; }
-    // The full name of its type, under which it is registered.
-    virtual std::string GetName() const;
+    void OnShow() override;
+    void OnHide() override;
 
     bool IsShowing() const { return isShowing; }
 
