@@ -26,9 +26,11 @@ void VunkelIconSO::Describe(Fields& fields) {
 
 void VunkelIconSO::RenameSO() { Name = Prefix + SoundSO->Name; }
 
-bool VunkelIconSO::IsUnlocked() const { return _isUnlocked || MyLib::PrefManager::GetBool(UnlockKey()); }
+bool VunkelIconSO::IsUnlocked() const { return _isUnlocked || _isUnlockData(); }
 
 void VunkelIconSO::SetIsUnlocked(bool isUnlocked) const { MyLib::PrefManager::SetBool(UnlockKey(), isUnlocked); }
+
+bool VunkelIconSO::_isUnlockData() const { return MyLib::PrefManager::GetBool(UnlockKey()); }
 
 std::string VunkelIconSO::UnlockKey() const { return Prefix + Name; }
 

@@ -35,6 +35,8 @@ public:
     int UnlockLevel = -1;
 
 private:
+    // The saved unlock.
+    bool _isUnlockData() const;
     std::string UnlockKey() const;
 
     bool _isUnlocked = false;

@@ -29,10 +29,11 @@ void BrushLayer::Erase() {
 }
 
 void BrushLayer::CreateSheet() {
-    const glm::ivec2 size = glm::ivec2(bounds.Size() * PixelsPerUnit) + 2;
+    const float pixelsPerOwnUnit = PixelsPerUnit * GetObject().WorldAffine().MaxScale();
+    const glm::ivec2 size = glm::ivec2(bounds.Size() * pixelsPerOwnUnit) + 2;
     Object& object = Object::Create("Paint", &GetObject());
     object.SetLocalPosition(Vec3(bounds.Center(), 0));
-    object.SetLocalScale(Sprite::ArtUnitsPerWorldUnit / PixelsPerUnit);
+    object.SetLocalScale(Sprite::ArtUnitsPerWorldUnit / pixelsPerOwnUnit);
     sheet = object.Add<SpriteRenderer>();
     sheet->sprite = Sprite::FromTexture(MakeAsset<Texture>(size.x, size.y, Unpainted));
 }

@@ -32,7 +32,7 @@ void PointColor::Lay(Object& mask, const Brush& brush, Vec3 start, Vec3 end) {
     segment.SetPoints(start, end);
 
     if (BrushLayer* layer = mask.Get<BrushLayer>()) {
-        const float radius = segment.line->width / 2 * brush.endScale;
+        const float radius = segment.line->width / 2 * brush.endScale * mask.WorldAffine().MaxScale();
         const BrushLayer::Mark mark{segment, Vec2(start), Vec2(end), radius, brush.color, brush.sortingOrder};
         swell.OnComplete({layer, [layer, mark] { layer->Add(mark); }});
     }

@@ -2,6 +2,7 @@
 
 #include "drawing/level/SortingOrder.h"
 #include "drawing/loader/PictureParts.h"
+#include "drawing/pen/PenControl.h"
 #include "drawing/picture/PaintingPictureLevel.h"
 #include "drawing/picture/SpriteRendererContent.h"
 #include "engine/assets/Content.h"
@@ -11,6 +12,9 @@
 namespace {
 
 constexpr Color PaperColor{1, 0.95f, 0.86f};
+// A step lays a fine brush and holds a small pen, and these make up for it. With less paint than this, a step would
+// count as covered while most of it is still blank.
+constexpr float MaskScale = 2, PencilScale = 1.5f;
 
 using PictureParts::AddSprite;
 
@@ -21,6 +25,14 @@ void AddPaper(Object& parent, AssetRef<Sprite> fill) {
     paper.GetObject().SetActive(true);
 }
 
+// The brush segments take on its scale.
+SpriteMask& AddEnlargedMask(Object& parent, PictureFile::Area area) {
+    area.visible = Polygons::Mapped(area.visible, Affine::Scaling(Vec2(1 / MaskScale)));
+    Object& mask = PictureParts::AddMask(parent, area, PictureParts::MakeFillSprite(area));
+    mask.SetLocalScale(MaskScale);
+    return mask.Require<SpriteMask>();
+}
+
 SpriteRendererContent& AddStep(Object& root, const PictureFile::Area& area, const std::string& path) {
     const AssetRef<Sprite> fill = PictureParts::MakeFillSprite(area);
     Object& object = Object::Create(area.id, &root);
@@ -28,7 +40,7 @@ SpriteRendererContent& AddStep(Object& root, const PictureFile::Area& area, cons
     auto& step = object.Add<SpriteRendererContent>();
     step.SetSprite(AddSprite(object, "Fill", fill, SortingOrder::Fill))
         .SetPattern(PictureParts::AddPattern(object, fill))
-        .SetMask(PictureParts::AddMask(object, area, fill).Require<SpriteMask>())
+        .SetMask(AddEnlargedMask(object, area))
         .SetPolygonControl(PictureParts::AddCoverage(object, area))
         .SetTiling(PictureParts::PatternTiling);
     if (!area.bonusIds.empty()) {
@@ -65,6 +77,7 @@ void LoadPictureTemplate(const std::string& path, Object& root) {
     picture.SetIcon(AddSprite(root, "Icon", Content::Load<Sprite>(path), SortingOrder::Icon));
     picture.SetOutline(AddSprite(root, "Outline", MakeOutlineSprite(file), SortingOrder::Stroke));
     picture.SetPenControl(PictureParts::AddPenHolder(root));
+    picture.Pen().tfPencil->SetLocalScale(PencilScale);
     for (const PictureFile::Area& area : file.areas) {
         picture.AddSpriteRendererContent(AddStep(root, area, path));
         picture.AddColor(area.color);

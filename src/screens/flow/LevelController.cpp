@@ -74,7 +74,7 @@ void LevelController::DisableLevel() {
 
 void LevelController::UndoStep() {
     DisableLevel();
-    level->Undo();
+    if (level) level->Undo();
 }
 
 void LevelController::SkipLevel() {

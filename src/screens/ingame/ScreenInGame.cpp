@@ -210,6 +210,7 @@ void ScreenInGame::OnClick_SkipLevel() {
     Screens::PlayClick();
     Screens::LogClick("Scr_InGame_SkipLevel");
     const LevelContent* content = LevelController::Instance().CurrentLevelContent();
+    if (!content) return;
     AdsManager::Instance().ShowRewarded({this, [this, content] { SkipLevel(*content); }}, "Screen_InGame_SkipLevel");
 }
 

@@ -116,6 +116,26 @@ TEST_F(PicturesTest, PaintsOnlyAfterTheFramingAtItsRateAndInsideTheBox) {
     EXPECT_NEAR(PenPlace().y, start.y, 1e-3f);
 }
 
+TEST_F(PicturesTest, SettledPaintIsAsWideAsTheBrushWas) {
+    Open(0);
+    RunSeconds(1);
+    Press(At(0, 0));
+    MoveTo(At(400, 0));
+    RunSeconds(0.5);
+    Release();
+    RunSeconds(1.1);
+
+    const Object& sheet = *Picture()->GetObject().Find("Paint");
+    const Texture& paint = *sheet.Require<SpriteRenderer>().sprite->GetTexture();
+    const auto alphaAbovePen = [&](float distance) {
+        const Vec2 local(sheet.ToLocal(Vec3(PenPlace() + Vec2(0, distance), 0)));
+        const glm::ivec2 pixel(local * Sprite::ArtUnitsPerWorldUnit + Vec2(paint.Width(), paint.Height()) / 2.0f);
+        return paint.Pixels()[pixel.y * paint.Width() + pixel.x].a;
+    };
+    EXPECT_EQ(alphaAbovePen(1.9f), 255);
+    EXPECT_EQ(alphaAbovePen(2.1f), 0);
+}
+
 TEST_F(PicturesTest, TheDisplayRunsAnActionOnceAndDropsThemWhenItHides) {
     using enum ScreenInGamePaintingPicture::ActionType;
     Open(0);
