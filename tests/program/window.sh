@@ -20,7 +20,7 @@ for _ in {1..240}; do
 done
 grep -qs Level_Start "$scratch/data/analytics.jsonl" || fail "the click started no level"
 
-kill -TERM $!
+kill -INT $!
 wait $! || fail "the game quit with status $?"
 [[ ! -s $scratch/terminal ]] || fail "the terminal was not quiet: $(cat "$scratch/terminal")"
 grep -qa DataLevel "$scratch"/data/save.db* || fail "the progress was not saved"
