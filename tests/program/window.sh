@@ -21,7 +21,7 @@ done
 grep -qs Level_Start "$scratch/data/analytics.jsonl" || fail "the click started no level"
 
 kill -INT $!
-wait $! || fail "the game quit with status $?"
+wait $! || fail "the game quit with status $?: $(cat "$scratch/terminal")"
 [[ ! -s $scratch/terminal ]] || fail "the terminal was not quiet: $(cat "$scratch/terminal")"
 grep -qa DataLevel "$scratch"/data/save.db* || fail "the progress was not saved"
 ! grep 'Exception in' "$scratch/data/vunkel.log" || fail "the engine caught an exception"
