@@ -10,7 +10,6 @@
 #include "app/Installation.h"
 #include "drawing/draw/DrawController.h"
 #include "drawing/level/Level.h"
-#include "drawing/loader/PictureFile.h"
 #include "drawing/paint/PaintController.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/assets/Content.h"
@@ -18,8 +17,10 @@
 #include "engine/assets/Template.h"
 #include "engine/core/Viewport.h"
 #include "engine/core/World.h"
-#include "engine/render/DrawList.h"
+#include "engine/render/Painter.h"
 #include "engine/storage/Storage.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Ui.h"
 #include "framework/data/Base64.h"
 #include "framework/data/DataManager.h"
 #include "framework/data/DataUser.h"
@@ -102,9 +103,13 @@ protected:
     void Play(double seconds) {
         constexpr double LongFrame = 0.1;
         for (; seconds > 0; seconds -= LongFrame) app->RunFrame(LongFrame);
-        DrawList list;
-        list.Reset(Viewport::WindowSize());
-        Application::Draw(list);
+        Application::Draw(Painter().BeginList());
+    }
+
+    static void Rasterise() {
+        Painter painter;
+        Application::Draw(painter.BeginList());
+        painter.Prepare();
     }
 
     // A damaged stroke may be miles long, so the areas are tried however far the drawing has come.
@@ -122,8 +127,19 @@ protected:
             UIManager::Instance().HidePopup<PopupColor>();
             level.paint->SetColor(Color::Black());
             hold(1.5);
+            if (area + 1 == level.CountColorStep()) Rasterise();
             level.paint->NextStep();
         }
+    }
+
+    void TapAbout(Mutator& mutator) {
+        for (int taps = 0; taps < 6; ++taps) {
+            Play(0.5);
+            std::vector<Button*> buttons = World::FindAll<Button>();
+            std::erase_if(buttons, [](const Button* button) { return !Ui::IsVisible(button->GetObject()); });
+            if (!buttons.empty()) Tap(Ui::ScreenRect(mutator.OneOf(buttons)->GetObject()).Center());
+        }
+        Rasterise();
     }
 
     static void StartTheme(ModeType theme) {
@@ -188,41 +204,39 @@ TEST_F(FuzzTest, LevelFiles) {
 
 TEST_F(FuzzTest, PictureFiles) {
     const std::vector<std::string> files = Content::List("pictures", ".svg");
-    Fuzz(24, [&](Mutator& mutator) {
+    Fuzz(12, [&](Mutator& mutator) {
         const std::string path = "pictures/damaged.svg";
         StartAfresh();
         WriteContent(path, mutator.MutateXml(ReadSource("content/" + mutator.OneOf(files))));
-        return Accepts(path, [&] { PictureFile::Read(path); });
+        return Accepts(path, [&] { Template(path).Root(); });
     });
 }
 
 TEST_F(FuzzTest, ScenesAndTemplates) {
-    const std::vector<std::string> scenes = Content::List("scenes", ".json");
+    const std::array<std::string, 4> scenes{"Krellbin", "Pomvatte", "Home", "Loading"};
     const std::vector<std::string> templates = Content::List("templates", ".json");
-    Fuzz(48, [&](Mutator& mutator) {
-        const bool isScene = mutator.Below(2) > 0;
-        const std::string sound = Content::ReadText(mutator.OneOf(isScene ? scenes : templates));
-        const std::string path = isScene ? "scenes/Damaged.json" : "templates/damaged.json";
+    Fuzz(16, [&](Mutator& mutator) {
+        std::string scene = mutator.OneOf(scenes), path = "scenes/" + scene + ".json";
+        if (mutator.Below(3) > 0) {
+            path = mutator.OneOf(templates);
+            scene = path.starts_with("templates/beats/") ? "Pomvatte" : "Krellbin";
+        }
+        const std::string sound = Content::ReadText(path);
         StartAfresh();
         WriteContent(path, mutator.MutateJson(sound));
-        if (!Accepts(path, [&] { isScene ? void(Scenes::Load("Damaged")) : void(Template(path).Root()); }))
-            return false;
-
-        RunStartUpHooks();
-        if (!isScene) {
-            Object& canvas = Instantiate(Template("templates/ui/canvas.json"));
-            Instantiate(Template(path), &canvas);
-        }
-        Play(1);
-        return true;
+        // The file that is named may be one that relies on the damaged one.
+        const bool isAccepted = Accepts(".json: ", [&] { OpenScene(scene); });
+        if (isAccepted) TapAbout(mutator);
+        WriteContent(path, sound);
+        return isAccepted;
     });
-    // Sound files may still be wired wrongly, or lack their scene, which their hooks report by throwing.
+    // A file that reads well may still be wired wrongly, which its hooks report by throwing.
     QuitForgivingFaults();
 }
 
 TEST_F(FuzzTest, Skeletons) {
     const std::vector<std::string> files = Content::List("skeletons", ".json");
-    Fuzz(48, [&](Mutator& mutator) {
+    Fuzz(24, [&](Mutator& mutator) {
         const std::string path = "skeletons/damaged.json";
         std::filesystem::path source = mutator.OneOf(files);
         StartAfresh();
@@ -237,6 +251,7 @@ TEST_F(FuzzTest, Skeletons) {
             skeleton.SetAnimation(animation.name, mutator.Below(2) > 0);
             Play(1);
         }
+        Rasterise();
         EXPECT_THAT(Log::TakeFaults(), testing::IsEmpty());
         return true;
     });

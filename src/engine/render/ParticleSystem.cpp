@@ -1,9 +1,12 @@
 #include "engine/render/ParticleSystem.h"
 
+#include "engine/assets/Content.h"
 #include "engine/assets/Fields.h"
 
 namespace {
 
+// Far more than any effect needs, and far less than would stall a frame.
+constexpr int MostThrown = 1000;
 // A twinkling particle shrinks by this share of its size.
 constexpr float TwinkleDepth = 0.5f;
 // Paper that is seen edge on keeps this share of its height.
@@ -83,6 +86,9 @@ void ParticleSystem::OnFrame() {
 }
 
 void ParticleSystem::Restart() {
+    if (burst > MostThrown || rate > MostThrown) {
+        throw ContentError(fmt::format("\"burst\" and \"rate\" may be {} at most", MostThrown));
+    }
     random = Random::Fork();
     isEmitting = !sprites.empty();
     hasRoundBegun = false;

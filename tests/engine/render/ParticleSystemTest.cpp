@@ -40,3 +40,11 @@ TEST_F(ParticleSystemTest, PlaysWithTheSystemsBelowItAndLetsParticlesLiveOutThei
     RunSeconds(3);
     EXPECT_FALSE(outer.IsPlaying());
 }
+
+TEST_F(ParticleSystemTest, AFloodOfParticlesIsAnErrorAndNotAHang) {
+    for (const std::string flood : {R"("burst": 100000)", R"("rate": 100000)"}) {
+        Place(R"({"components": {"ParticleSystem": {"sprites": ["art/effects/star.svg"], )" + flood + "}}}");
+        RunFrames(2);
+        EXPECT_THAT(Log::TakeFaults(), testing::ElementsAre(testing::HasSubstr("1000 at most"))) << flood;
+    }
+}
