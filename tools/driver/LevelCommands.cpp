@@ -32,6 +32,7 @@ void ExpectDone(Session&, Arguments& arguments) {
 
 void AddLevelCommands(Commands& commands) {
     commands["find-level"] = [](Session& session, Arguments&) { FindLevel(session); };
+    commands["find"] = [](Session& session, Arguments& arguments) { FindWay(session, arguments.NextTarget()); };
     commands["solve"] = Solve;
     commands["scribble"] = [](Session& session, Arguments& arguments) {
         Solver(session).Scribble(arguments.Seconds());

@@ -29,20 +29,24 @@ constexpr std::array WaysOn{"ConsentForm.btnAccept",
 // It answers only while a level is open, uncovered and not yet won.
 constexpr const char* SignOfLevel = "ScreenInGame.btnUndo";
 constexpr double LookSeconds = 0.5;
-// A level must stay for so many looks, as the last tap may still bring up an ad or a change of scene.
-constexpr int CalmLooks = 3;
 constexpr int MostLooks = 2 * Session::Patience / LookSeconds;
+
+// Goes one step on unless the goal is there.
+bool LookFor(Session& session, const Target& goal) {
+    session.RunSeconds(LookSeconds);
+    if (goal.IsReachable()) return true;
+    if (!CloseFullScreenAd(session)) TapFirstReachable(session, WaysOn);
+    return false;
+}
 
 }  // namespace
 
-void FindLevel(Session& session) {
-    for (int looks = 0, calm = 0; calm < CalmLooks; ++looks) {
-        if (looks == MostLooks) {
-            throw std::runtime_error(fmt::format("a dead end in {}, showing \"{}\"", Scenes::ActiveName(),
-                                                 fmt::join(VisibleTexts(), "\", \"")));
-        }
-        session.RunSeconds(LookSeconds);
-        const bool hasMoved = CloseFullScreenAd(session) || TapFirstReachable(session, WaysOn);
-        calm = !hasMoved && Target(SignOfLevel).IsReachable() ? calm + 1 : 0;
+void FindWay(Session& session, const Target& goal) {
+    for (int looks = 0; !LookFor(session, goal); ++looks) {
+        if (looks < MostLooks) continue;
+        throw std::runtime_error(
+            fmt::format("a dead end in {}, showing \"{}\"", Scenes::ActiveName(), fmt::join(VisibleTexts(), "\", \"")));
     }
 }
+
+void FindLevel(Session& session) { FindWay(session, Target(SignOfLevel)); }
