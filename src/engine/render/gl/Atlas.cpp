@@ -5,7 +5,7 @@
 namespace {
 
 constexpr int SmallestSide = 1024, LargestSide = 4096, SideStep = 128;
-// In windows. It mostly keeps this one size, so that each atlas fits the memory that an earlier one has left.
+// In windows. It is larger only while one frame needs more.
 constexpr double UsualArea = 3;
 // A fresh atlas is at least this many times as large as what it holds.
 constexpr double Roominess = 1.6;
@@ -51,7 +51,10 @@ void Atlas::Repack(std::vector<Raster*> rasters) {
 }
 
 void Atlas::Renew(int side) {
-    texture = std::make_shared<GlTexture>(Pixel2(side));
+    const bool isSpareFit = spare.use_count() == 1 && spare->Size() == Pixel2(side);
+    if (!isSpareFit) spare.reset();
+    std::swap(texture, spare);
+    if (!texture) texture = std::make_shared<GlTexture>(Pixel2(side));
     packer = ShelfPacker(side);
     Place(white);
     texture->Write(white.corner, {white.blockSize, std::vector(white.Area(), Color32::From(Color::White()))});

@@ -3,7 +3,7 @@
 #include "engine/render/gl/Raster.h"
 #include "engine/render/gl/ShelfPacker.h"
 
-// The one texture that all small rasters share, so that they are drawn together.
+// The texture that all small rasters share, so that they are drawn together.
 class Atlas {
 public:
     Atlas();
@@ -24,7 +24,8 @@ public:
 private:
     void Renew(int side);
 
-    std::shared_ptr<GlTexture> texture;
+    // The two take turns, as fresh memory of this size is slow to come by.
+    std::shared_ptr<GlTexture> texture, spare;
     ShelfPacker packer{0};
     Raster white;
 };

@@ -13,6 +13,8 @@ constexpr Rect Whole{{0, 0}, {1, 1}};
 constexpr float MostMagnified = 1.08f, MostReduced = 2.2f;
 // Letters and other small things get finer pixels than the screen's, and so are sharp wherever they fall on it.
 constexpr float SmallSide = 100, SmallFineness = 1.35f;
+// Times a root of two, it is still within `MostReduced`.
+constexpr float PopInLead = 1.5f;
 constexpr float SmallestSide = 6, LargestSide = 4000;
 // In windows: the most that one raster covers, and the most that one in the atlas does.
 constexpr float LargestArea = 2.5f, LargestAtlasArea = 0.1f;
@@ -23,8 +25,8 @@ constexpr float MostPatchedShare = 0.8f;
 
 // An upload that has not been drawn for so many frames is let go.
 constexpr int IdleFrames = 30;
-// The pixels that are kept in textures of their own without being drawn.
-constexpr int IdleArea = 3'000'000;
+// In windows: what is kept in textures of their own without being drawn.
+constexpr float IdleArea = 5;
 
 float AreaOf(Vec2 size) { return size.x * size.y; }
 float WindowArea() { return AreaOf(Viewport::WindowSize()); }
@@ -35,10 +37,12 @@ Vec2 Limited(Vec2 size) {
     return glm::clamp(size * shrink, SmallestSide, LargestSide);
 }
 
+Vec2 NaturalSize(const Picture& picture) { return picture.Bounds().Size() * Viewport::Scale(); }
+
 // The next size up among those, a root of two apart, that include the picture's natural size in the layout.
 Pixel2 StepUp(Vec2 size, const Picture& picture) {
     constexpr float Slack = 0.05f;
-    const Vec2 natural = picture.Bounds().Size() * Viewport::Scale();
+    const Vec2 natural = NaturalSize(picture);
     const Vec2 steps = glm::ceil(2.0f * glm::log2(size / natural) - Slack);
     return glm::ceil(Limited(natural * glm::exp2(steps / 2.0f)) - Slack);
 }
@@ -119,8 +123,9 @@ Raster& RasterCache::RequestPicture(const DrawItem& item) {
 
     std::vector<Raster*>& rasters = rastersByPicture[item.picture.get()];
     Raster* best = nullptr;
-    bool isMoving = false;
+    bool isMoving = false, isGrowing = false;
     for (Raster* raster : rasters) {
+        isGrowing |= raster->lastUse == frame - 1 && static_cast<float>(raster->wholeSize.x) < least.x;
         if (raster->repeats != item.repeats || !Rect{least, most}.Contains(raster->wholeSize)) continue;
         if (raster->part.With(part) != raster->part) {
             isMoving = true;
@@ -132,7 +137,11 @@ Raster& RasterCache::RequestPicture(const DrawItem& item) {
 
     // A picture that has left the part that was made of it would do so again in the next frame.
     if (isMoving) part = Whole;
-    const Pixel2 size = glm::max(StepUp(wanted, *item.picture), Pixel2(glm::ceil(least)));
+    // One that pops in would soon outgrow a raster that only just fits.
+    const Vec2 natural = NaturalSize(*item.picture);
+    const bool popsIn = isGrowing && wanted.x < natural.x && wanted.y < natural.y;
+    const Vec2 aim = popsIn ? glm::max(wanted, glm::min(drawn * PopInLead, natural)) : wanted;
+    const Pixel2 size = glm::max(StepUp(aim, *item.picture), Pixel2(glm::ceil(least)));
     Entry& entry = entries.emplace_back(Entry{item.picture, PlanRaster(size, part, item.repeats)});
     entry.raster.id = ++lastId;
     missing.push_back(&entry);
@@ -161,6 +170,7 @@ Raster& RasterCache::RequestTexture(const DrawItem& item) {
 void RasterCache::RasteriseMissing() {
     const auto blank = std::ranges::find_if(missing, [](const Entry* entry) { return entry->bitmap.pixels.empty(); });
     const std::span<Entry*> blanks(blank, missing.end());
+    if (blanks.empty()) return;
     std::vector<RasterJob> jobs;
     for (const Entry* entry : blanks) {
         const Raster& raster = entry->raster;
@@ -176,6 +186,7 @@ void RasterCache::RasteriseMissing() {
 }
 
 void RasterCache::UploadMissing() {
+    if (!missing.empty()) DropIdleTextures();
     PlaceMissing();
     for (Entry* entry : missing) entry->raster.texture->Write(entry->raster.corner, std::exchange(entry->bitmap, {}));
     missing.clear();
@@ -212,7 +223,6 @@ void RasterCache::RepackAtlas(std::vector<Raster*> rasters) {
 }
 
 void RasterCache::EndFrame() {
-    DropIdleTextures();
     uploads.remove_if([this](const Upload& upload) { return frame - upload.raster.lastUse > IdleFrames; });
     ++frame;
 }
@@ -227,7 +237,7 @@ void RasterCache::DropIdleTextures() {
             area += entry.raster.Area();
             oldestUse = std::min(oldestUse, entry.raster.lastUse);
         }
-        if (area <= IdleArea) return;
+        if (static_cast<float>(area) <= IdleArea * WindowArea()) return;
         DropIf([&](const Raster& raster) { return isIdle(raster) && raster.lastUse == oldestUse; });
     }
 }

@@ -56,8 +56,8 @@ void PaintBands(std::vector<Band>& bands) {
     std::ranges::sort(bands, std::greater(), &Band::Cost);
     long work = 0;
     for (const Band& band : bands) work += band.Cost();
-    const long threads =
-        std::min<long>({work / ThreadWork, std::ssize(bands), std::thread::hardware_concurrency(), MostThreads});
+    static const long cores = std::thread::hardware_concurrency();
+    const long threads = std::min<long>({work / ThreadWork, std::ssize(bands), cores, MostThreads});
 
     std::atomic<std::size_t> next = 0;
     const auto paintTheRest = [&] {
