@@ -33,9 +33,9 @@ DrawItem PlainItem(const Rect& box, Color color) {
 struct Painter::Parts {
     // The frontmost item that hides the whole area, or null.
     const DrawItem* FindCover();
-    // Fills `cover`, `shown` and `shownRasters`.
+    // Fills `cover` and `shown`.
     void FindShown();
-    void MakeBatches(const Damage& damage);
+    void MakeBatches(const Damage& damage, const ShownItem& background);
     void DrawChanges();
 
     RasterCache rasters;
@@ -45,7 +45,6 @@ struct Painter::Parts {
 
     DrawList list, painted;
     std::vector<ShownItem> shown, paintedShown;
-    std::vector<const Raster*> shownRasters;
     const DrawItem* cover = nullptr;
     bool isPaintedInWindow = false;
 };
@@ -65,24 +64,17 @@ void Painter::Parts::FindShown() {
     const Rect area = Viewport::Area();
     cover = FindCover();
     shown.clear();
-    shownRasters.clear();
     for (const DrawItem& item : list.Items()) {
         if (cover && &item < cover && Encloses(area, item.box)) continue;
-        const Raster* raster = shownRasters.emplace_back(&rasters.Request(item));
-        shown.push_back({&item, list.Triangles(item), raster->id});
+        shown.push_back({&item, list.Triangles(item), &rasters.Request(item)});
     }
 }
 
-void Painter::Parts::MakeBatches(const Damage& damage) {
+void Painter::Parts::MakeBatches(const Damage& damage, const ShownItem& background) {
     batches.Clear();
     for (const Rect& region : damage.Boxes()) {
-        if (!cover || !Encloses(Viewport::Area(), region)) {
-            const DrawItem background = PlainItem(region, list.background);
-            batches.Add(list, background, rasters.Request(background), false, region);
-        }
-        for (std::size_t i = 0; i < shown.size(); ++i) {
-            batches.Add(list, *shown[i].item, *shownRasters[i], shown[i].item == cover, region);
-        }
+        if (!cover || !Encloses(Viewport::Area(), region)) batches.Add(background, false, region);
+        for (const ShownItem& item : shown) batches.Add(item, item.item == cover, region);
     }
 }
 
@@ -95,10 +87,12 @@ void Painter::Parts::DrawChanges() {
     const bool isResized = !framebuffer || framebuffer->Size() != size;
     Damage damage = isResized ? Damage() : Damage::Between(paintedShown, shown);
     if (isResized || list.background != painted.background) damage.Add({{0, 0}, size});
-    MakeBatches(damage);
+    const DrawItem plain = PlainItem({{0, 0}, size}, list.background);
+    const ShownItem background{&plain, {}, &rasters.Request(plain)};
+    MakeBatches(damage, background);
     if (batches.All().size() > MostDrawCalls && damage.Boxes().size() > 1) {
         damage.Join();
-        MakeBatches(damage);
+        MakeBatches(damage, background);
     }
 
     if (!pipeline) pipeline.emplace();

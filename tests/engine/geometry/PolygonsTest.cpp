@@ -27,6 +27,11 @@ TEST(Polygons, TrianglesFillARegionAndNothingElse) {
     EXPECT_NEAR(area, AwkwardArea, 0.1f);
 }
 
+TEST(Polygons, ASimplifiedLineKeepsItsEndsItsCornersAndItsTurnsBack) {
+    EXPECT_EQ(Polygons::Simplified({{0, 0}, {1, 0.05f}, {2, 0}, {2, 1}, {2, 3}, {2, 2}}, 0.1f),
+              (Polyline{{0, 0}, {2, 0}, {2, 3}, {2, 2}}));
+}
+
 TEST(Polygons, SplitsIntoConvexPiecesOfLikeSize) {
     const std::vector<Polyline> pieces = Polygons::SplitConvex(Awkward, 80);
     EXPECT_NEAR(pieces.size(), 80, 25);

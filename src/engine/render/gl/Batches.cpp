@@ -97,21 +97,29 @@ bool LiesOnPixels(const DrawItem& item, const Raster& raster) {
 
 bool Overlaps(const Batches::Batch& batch, const Rect& box) {
     return batch.box.Overlaps(box) &&
-           std::ranges::any_of(batch.boxes, [&box](const Rect& other) { return other.Overlaps(box); });
+           std::ranges::any_of(batch.members, [&box](const auto& member) { return member.box.Overlaps(box); });
 }
 
 }  // namespace
 
-void Batches::Add(const DrawList& list, const DrawItem& item, const Raster& raster, bool isCover, const Rect& region) {
-    const Rect box = item.box.ClippedTo(region);
+void Batches::Batch::AppendTriangles(std::vector<Vertex>& vertices) const {
+    for (const auto& [shown, seenBox] : members) {
+        if (shown->item->IsQuad()) {
+            WriteQuad(*shown->item, *shown->raster, vertices);
+        } else {
+            WriteTriangles(shown->triangles, *shown->raster, seenBox, vertices);
+        }
+    }
+}
+
+void Batches::Add(const ShownItem& shown, bool isCover, const Rect& region) {
+    const DrawItem& item = *shown.item;
+    const Rect box = item.box.ClippedTo(region), clip = item.clip.ClippedTo(region);
     if (box.IsEmpty()) return;
-    const bool interpolates = !isCover || !LiesOnPixels(item, raster);
-    Batch& batch =
-        BatchFor({raster.texture.get(), item.clip.ClippedTo(region), item.mask, !isCover, interpolates}, box);
-    batch.box = batch.boxes.empty() ? box : batch.box.With(box);
-    batch.boxes.push_back(box);
-    if (item.IsQuad()) return WriteQuad(item, raster, batch.vertices);
-    WriteTriangles(list.Triangles(item), raster, box, batch.vertices);
+    const bool interpolates = !isCover || !LiesOnPixels(item, *shown.raster);
+    Batch& batch = BatchFor({shown.raster->texture.get(), clip, item.mask, !isCover, interpolates}, box);
+    batch.box = batch.members.empty() ? box : batch.box.With(box);
+    batch.members.push_back({&shown, box});
 }
 
 Batches::Batch& Batches::BatchFor(const DrawState& state, const Rect& box) {
@@ -128,7 +136,6 @@ Batches::Batch& Batches::BatchFor(const DrawState& state, const Rect& box) {
     if (count == batches.size()) batches.emplace_back();
     Batch& fresh = batches[count++];
     fresh.state = state;
-    fresh.vertices.clear();
-    fresh.boxes.clear();
+    fresh.members.clear();
     return fresh;
 }

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "engine/render/DrawList.h"
-#include "engine/render/gl/Raster.h"
+#include "engine/render/gl/ShownItem.h"
 
 // What GL must be set to for a draw call.
 struct DrawState {
@@ -15,20 +14,27 @@ struct DrawState {
     bool operator==(const DrawState&) const = default;
 };
 
-// Turns items into triangles, in few draw calls: an item joins an earlier call when nothing in between overlaps it.
+// Gathers items into few draw calls: an item joins an earlier call when nothing in between overlaps it.
 class Batches {
 public:
+    // An item, and the box around what it shows.
+    struct Member {
+        const ShownItem* shown;
+        Rect box;
+    };
     struct Batch {
+        void AppendTriangles(std::vector<Vertex>& vertices) const;
+
         DrawState state;
-        std::vector<Vertex> vertices;
-        // Of its items, and around them all.
-        std::vector<Rect> boxes;
+        std::vector<Member> members;
+        // Around them all.
         Rect box;
     };
 
     void Clear() { count = 0; }
-    // What the item shows inside `region`. A cover is an opaque, upright quad over the whole area.
-    void Add(const DrawList& list, const DrawItem& item, const Raster& raster, bool isCover, const Rect& region);
+    // What the item shows inside `region`; it must last until the batches are drawn. A cover is an opaque, upright
+    // quad over the whole area.
+    void Add(const ShownItem& shown, bool isCover, const Rect& region);
     std::span<const Batch> All() const { return {batches.data(), count}; }
 
 private:

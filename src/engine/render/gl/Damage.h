@@ -1,13 +1,6 @@
 #pragma once
 
-#include "engine/render/DrawList.h"
-
-// An item of a list that is not hidden, with what tells its raster from the others of its picture.
-struct ShownItem {
-    const DrawItem* item;
-    std::span<const Vertex> triangles;
-    int rasterId;
-};
+#include "engine/render/gl/ShownItem.h"
 
 // The parts of the window to draw again: a few boxes of whole pixels that do not overlap.
 class Damage {

@@ -82,7 +82,8 @@ void SetMask(const MaskUse& mask) {
 
 }  // namespace
 
-Pipeline::Pipeline() : colorProgram(MakeProgram(ColorShader)) {
+Pipeline::Pipeline() : colorProgram(MakeProgram(ColorShader)), maskProgram(MakeProgram(MaskShader)) {
+    glReleaseShaderCompiler();
     glGenBuffers(1, &buffer);
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
     SetAttribute(0, 2, GL_FLOAT, offsetof(Vertex, position));
@@ -113,12 +114,9 @@ void Pipeline::Draw(std::span<const Batches::Batch> batches, const Framebuffer& 
     if (hasMasks) glClear(GL_STENCIL_BUFFER_BIT);
 
     Upload(batches, windowSize);
-    GLint first = 0;
-    for (const Batches::Batch& batch : batches) {
-        const auto count = static_cast<GLsizei>(batch.vertices.size());
-        Apply(batch.state, windowSize);
-        glDrawArrays(GL_TRIANGLES, first, count);
-        first += count;
+    for (std::size_t i = 0; i < batches.size(); ++i) {
+        Apply(batches[i].state, windowSize);
+        glDrawArrays(GL_TRIANGLES, starts[i], starts[i + 1] - starts[i]);
     }
 }
 
@@ -137,16 +135,16 @@ Bitmap Pipeline::ReadWindow(Pixel2 windowSize) {
 void Pipeline::Upload(std::span<const Batches::Batch> batches, Pixel2 windowSize) {
     const Affine toClipSpace = Affine::Moving({-1, -1}) * Affine::Scaling(2.0f / Vec2(windowSize));
     vertices.clear();
+    starts.assign(1, 0);
     for (const Batches::Batch& batch : batches) {
-        for (const Vertex& vertex : batch.vertices) {
-            vertices.push_back({toClipSpace * vertex.position, vertex.uv, vertex.color});
-        }
+        batch.AppendTriangles(vertices);
+        starts.push_back(static_cast<int>(vertices.size()));
     }
+    for (Vertex& vertex : vertices) vertex.position = toClipSpace * vertex.position;
     glBufferData(GL_ARRAY_BUFFER, std::ssize(vertices) * sizeof(Vertex), vertices.data(), GL_STREAM_DRAW);
 }
 
 void Pipeline::Apply(const DrawState& state, Pixel2 windowSize) {
-    if (state.mask.isShape && maskProgram == 0) maskProgram = MakeProgram(MaskShader);
     glUseProgram(state.mask.isShape ? maskProgram : colorProgram);
     if (state.mask.isShape) glUniform1f(glGetUniformLocation(maskProgram, "cutoff"), state.mask.alphaCutoff);
     state.texture->Bind();
