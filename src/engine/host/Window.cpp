@@ -36,7 +36,7 @@ Window::Video::Video(Kind kind) {
     if (kind == Kind::Offscreen) {
         SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
         SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-    } else {
+    } else if (!SDL_WasInit(SDL_INIT_VIDEO)) {
         // A shell starts a background job with this signal ignored, and SDL would then not make it the quit.
         std::signal(SIGINT, SIG_DFL);
     }
