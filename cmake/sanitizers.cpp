@@ -3,7 +3,9 @@
 extern "C" {
 
 // Freed memory is watched for hundreds of frames even so, and the usual 256 MB makes every test page in that much.
-const char* __asan_default_options() { return "quarantine_size_mb=64"; }
+// The leak checker's tracking of the GL driver's thread-local blocks can read a stale range and crash the checker
+// itself, so those blocks are not scanned; no memory of ours lives only there.
+const char* __asan_default_options() { return "quarantine_size_mb=64:intercept_tls_get_addr=0"; }
 
 const char* __ubsan_default_options() { return "print_stacktrace=1"; }
 
