@@ -9,6 +9,7 @@
 #include "engine/assets/TreeReader.h"
 #include "engine/render/raster/Bitmap.h"
 #include "engine/render/raster/SvgFile.h"
+#include "framework/audio/AudioAsset.h"
 #include "framework/catalogues/SkinAsset.h"
 #include "library/sound/SoundSO.h"
 #include "services/ads/LoadingDancer.h"
@@ -23,6 +24,12 @@ constexpr float TurnSeconds = 8;
 // A loop is restarted on the turn, so an error of less than this is never heard.
 constexpr float LoopTolerance = 0.001f;
 constexpr int ThumbnailSide = 32;
+// The named sounds that the game plays, and those of which it picks one of several at random.
+constexpr AudioType PlayedSounds[] = {AudioType::CLICK,     AudioType::Praise,          AudioType::ChooseColor,
+                                      AudioType::ChoosePen, AudioType::ClickButtonDone, AudioType::DrawingSound,
+                                      AudioType::EndLine,   AudioType::PaintingSound,   AudioType::ShowButtonStickDone,
+                                      AudioType::Stick,     AudioType::UnlockItem};
+constexpr AudioType VariedSounds[] = {AudioType::Praise, AudioType::EndLine};
 constexpr std::size_t FewestColours = 3, MostColours = 4;
 // In CIE lightness, from 0 for black to 100 for white: less than this, and two colours of a palette look alike
 // to a child who does not see every hue.
@@ -66,8 +73,31 @@ void CheckCharacter(const VunkelIconSO& character) {
     }
 }
 
+// How many clips the list of the asset's fields holds for a type.
+std::size_t ClipsOf(const Json& sounds, std::string_view list, AudioType type) {
+    std::size_t count = 0;
+    for (const Json& entry : sounds.At(list).AsArray()) {
+        if (entry.At("audioType").AsInt() != static_cast<int>(type)) continue;
+        const Json* clips = entry.Find("audioClips");
+        count += clips ? clips->AsArray().size() : 1;
+    }
+    return count;
+}
+
+void CheckSounds(const AudioAsset& asset) {
+    const Json sounds = Fields::Of(const_cast<AudioAsset&>(asset)).Write();
+    for (const AudioType type : PlayedSounds) {
+        if (ClipsOf(sounds, "audioDataSet", type) == 0) throw ContentError(EnumName(type) + " has no clip");
+    }
+    for (const AudioType type : VariedSounds) {
+        if (ClipsOf(sounds, "audioRandomAsset", type) < 2)
+            throw ContentError(EnumName(type) + " has fewer than two clips to pick from");
+    }
+}
+
 void CheckDataAsset(const std::string& path) {
     const Asset* asset = Content::Load<Asset>(path).Get();
+    if (const auto* sounds = dynamic_cast<const AudioAsset*>(asset)) CheckSounds(*sounds);
     if (const auto* pens = dynamic_cast<const SkinAsset*>(asset)) std::ranges::for_each(pens->skinContents, CheckPen);
     if (const auto* icon = dynamic_cast<const VunkelIconSO*>(asset); icon && path != Sleeper) CheckCharacter(*icon);
 }
@@ -216,6 +246,9 @@ TEST_F(ContentTest, ABrokenFileIsNamed) {
         {"data/loops/dotti.json", "dotti.ogg", "pippo.ogg", "data/cast", "loops/pippo.ogg: it lasts 8 s, not 4 s"},
         {"data/loops/pippo.json", "pippo.ogg", "dotti.ogg", "data/cast", "loops/dotti.ogg: it lasts 4 s, not 8 s"},
         {"data/customers.json", ".svg", ".png", "data/customers", "data/customers.json: "},
+        {"data/audio.json", R"("Stick")", R"("UiIntro")", "data/audio", "data/audio.json: Stick has no clip"},
+        {"data/audio.json", R"("Praise", "audioClips")", R"("Stick", "audioClips")", "data/audio",
+         "data/audio.json: Praise has fewer than two"},
         {"templates/ui/label.json", R"("Text")", R"("Txet")", "templates/ui/label", "templates/ui/label.json: "},
         {"templates/screens/parts/bob.json", R"("playOnEnable": ")", R"("playOnEnable": "x)", "templates/screens/parts",
          "bob.json: bob (ClipPlayer) has no clip"},
