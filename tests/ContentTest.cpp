@@ -1,11 +1,15 @@
+#include <ranges>
+
 #include "beats/GameController.h"
 #include "beats/stage/VunkelPosition.h"
+#include "drawing/loader/PictureFile.h"
 #include "drawing/pen/Pen.h"
 #include "engine/animation/ClipPlayer.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/assets/TreeReader.h"
 #include "engine/render/raster/Bitmap.h"
 #include "engine/render/raster/SvgFile.h"
+#include "framework/audio/AudioAsset.h"
 #include "framework/catalogues/SkinAsset.h"
 #include "library/sound/SoundSO.h"
 #include "services/ads/LoadingDancer.h"
@@ -20,6 +24,16 @@ constexpr float TurnSeconds = 8;
 // A loop is restarted on the turn, so an error of less than this is never heard.
 constexpr float LoopTolerance = 0.001f;
 constexpr int ThumbnailSide = 32;
+// The named sounds that the game plays, and those of which it picks one of several at random.
+constexpr AudioType PlayedSounds[] = {AudioType::CLICK,     AudioType::Praise,          AudioType::ChooseColor,
+                                      AudioType::ChoosePen, AudioType::ClickButtonDone, AudioType::DrawingSound,
+                                      AudioType::EndLine,   AudioType::PaintingSound,   AudioType::ShowButtonStickDone,
+                                      AudioType::Stick,     AudioType::UnlockItem};
+constexpr AudioType VariedSounds[] = {AudioType::Praise, AudioType::EndLine};
+constexpr std::size_t FewestColours = 3, MostColours = 4;
+// In CIE lightness, from 0 for black to 100 for white: less than this, and two colours of a palette look alike
+// to a child who does not see every hue.
+constexpr float LeastLightnessStep = 10;
 
 void RequireOfSleeper(std::string_view animation) {
     Content::Load<VunkelIconSO>(Sleeper)->SkeletonDataAsset->GetAnimation(animation);
@@ -59,10 +73,69 @@ void CheckCharacter(const VunkelIconSO& character) {
     }
 }
 
+// How many clips the list of the asset's fields holds for a type.
+std::size_t ClipsOf(const Json& sounds, std::string_view list, AudioType type) {
+    std::size_t count = 0;
+    for (const Json& entry : sounds.At(list).AsArray()) {
+        if (entry.At("audioType").AsInt() != static_cast<int>(type)) continue;
+        const Json* clips = entry.Find("audioClips");
+        count += clips ? clips->AsArray().size() : 1;
+    }
+    return count;
+}
+
+void CheckSounds(const AudioAsset& asset) {
+    const Json sounds = Fields::Of(const_cast<AudioAsset&>(asset)).Write();
+    for (const AudioType type : PlayedSounds) {
+        if (ClipsOf(sounds, "audioDataSet", type) == 0) throw ContentError(EnumName(type) + " has no clip");
+    }
+    for (const AudioType type : VariedSounds) {
+        if (ClipsOf(sounds, "audioRandomAsset", type) < 2)
+            throw ContentError(EnumName(type) + " has fewer than two clips to pick from");
+    }
+}
+
 void CheckDataAsset(const std::string& path) {
     const Asset* asset = Content::Load<Asset>(path).Get();
+    if (const auto* sounds = dynamic_cast<const AudioAsset*>(asset)) CheckSounds(*sounds);
     if (const auto* pens = dynamic_cast<const SkinAsset*>(asset)) std::ranges::for_each(pens->skinContents, CheckPen);
     if (const auto* icon = dynamic_cast<const VunkelIconSO*>(asset); icon && path != Sleeper) CheckCharacter(*icon);
+}
+
+float Lightness(const Color& color) {
+    const auto linear = [](float c) { return c <= 0.04045f ? c / 12.92f : std::pow((c + 0.055f) / 1.055f, 2.4f); };
+    const float y = 0.2126f * linear(color.r) + 0.7152f * linear(color.g) + 0.0722f * linear(color.b);
+    return y > 216.0f / 24389 ? 116 * std::cbrt(y) - 16 : y * 24389 / 27;
+}
+
+std::string Hex(const Color& color) {
+    const Color32 bytes = Color32::From(color);
+    return fmt::format("#{:02x}{:02x}{:02x}", bytes.r, bytes.g, bytes.b);
+}
+
+void CheckPalette(const PictureFile::Area& area) {
+    std::vector<Color> colors = area.palette.colors;
+    if (colors.size() < FewestColours || colors.size() > MostColours) {
+        throw ContentError(fmt::format("{}: its palette has {} colours, not 3 or 4", area.id, colors.size()));
+    }
+    std::ranges::sort(colors, {}, Lightness);
+    for (std::size_t i = 1; i < colors.size(); ++i) {
+        if (Lightness(colors[i]) - Lightness(colors[i - 1]) < LeastLightnessStep) {
+            throw ContentError(fmt::format("{}: {} and {} are nearly as light as each other", area.id,
+                                           Hex(colors[i - 1]), Hex(colors[i])));
+        }
+    }
+}
+
+// A child who finds the right colour always in one place stops looking at the colours.
+void CheckPalettes(const std::string& path) {
+    const PictureFile file = PictureFile::Read(path);
+    std::ranges::for_each(file.areas, CheckPalette);
+    const auto rightPlace = [](const PictureFile::Area& area) { return area.palette.indexCorrect; };
+    const auto places = file.areas | std::views::transform(rightPlace);
+    if (file.areas.size() > 2 && std::ranges::adjacent_find(places, std::ranges::not_equal_to{}) == places.end()) {
+        throw ContentError("the right colour is in the same place in every palette");
+    }
 }
 
 // These look up the names that the game itself looks up only when it comes to play them.
@@ -113,13 +186,10 @@ std::vector<std::string> FaultsIn(std::string_view beginning) {
         const char *folder, *ending;
         void (*check)(const std::string& path);
     } kinds[] = {
-        {"", ".svg", CheckSprite},
-        {"", ".ogg", CheckClip},
-        {"levels", ".svg", CheckTemplate},
-        {"pictures", ".svg", CheckTemplate},
-        {"skeletons", ".json", CheckSkeleton},
-        {"data", ".json", CheckDataAsset},
-        {"templates", ".json", CheckTemplate},
+        {"", ".svg", CheckSprite},           {"", ".ogg", CheckClip},
+        {"levels", ".svg", CheckTemplate},   {"levels", ".svg", CheckPalettes},
+        {"pictures", ".svg", CheckTemplate}, {"skeletons", ".json", CheckSkeleton},
+        {"data", ".json", CheckDataAsset},   {"templates", ".json", CheckTemplate},
         {"scenes", ".json", CheckScene},
     };
     std::vector<std::string> faults;
@@ -176,6 +246,9 @@ TEST_F(ContentTest, ABrokenFileIsNamed) {
         {"data/loops/dotti.json", "dotti.ogg", "pippo.ogg", "data/cast", "loops/pippo.ogg: it lasts 8 s, not 4 s"},
         {"data/loops/pippo.json", "pippo.ogg", "dotti.ogg", "data/cast", "loops/dotti.ogg: it lasts 4 s, not 8 s"},
         {"data/customers.json", ".svg", ".png", "data/customers", "data/customers.json: "},
+        {"data/audio.json", R"("Stick")", R"("UiIntro")", "data/audio", "data/audio.json: Stick has no clip"},
+        {"data/audio.json", R"("Praise", "audioClips")", R"("Stick", "audioClips")", "data/audio",
+         "data/audio.json: Praise has fewer than two"},
         {"templates/ui/label.json", R"("Text")", R"("Txet")", "templates/ui/label", "templates/ui/label.json: "},
         {"templates/screens/parts/bob.json", R"("playOnEnable": ")", R"("playOnEnable": "x)", "templates/screens/parts",
          "bob.json: bob (ClipPlayer) has no clip"},
@@ -189,5 +262,28 @@ TEST_F(ContentTest, ABrokenFileIsNamed) {
         Relaunch();
         EXPECT_THAT(FaultsIn(checked), testing::Contains(testing::HasSubstr(fault)));
         WriteContent(file, sound);
+    }
+}
+
+TEST_F(ContentTest, APaletteThatIsHardToTellApartIsNamed) {
+    const std::string sound = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 900 900" width="900" height="900">
+        <g id="areas"><path id="back" fill="#ffd447" data-palette="#ffd447 #3d56b0 #e8503f" d="M0 0 H900 V900 H0 Z"/>
+                      <path id="face" fill="#e8503f" data-palette="#e8503f #fff0a0 #3d56b0" d="M0 0 H500 V500 H0 Z"/>
+                      <path id="nose" fill="#c4e86b" data-palette="#8e5bc4 #3fc1b0 #c4e86b" d="M0 0 H99 V99 Z"/></g>
+        <g id="bonus"/><g id="strokes" stroke="#000" stroke-width="22"><path id="rim" d="M9 9 L70 70"/></g>
+        <g id="details"/></svg>)";
+    const struct {
+        std::string_view good, bad, fault;
+    } cases[] = {
+        {"#ffd447 #3d56b0 #e8503f", "#ffd447 #4aa8e8 #e07ad6", "back: #e07ad6 and #4aa8e8 are nearly as light"},
+        {"#e8503f #fff0a0 #3d56b0", "#e8503f #fff0a0", "face: its palette has 2 colours, not 3 or 4"},
+        {"#ffd447 #3d56b0 #e8503f", "#ffd447 #3d56b0 #e8503f #2f8f5b #fff0a0", "back: its palette has 5 colours"},
+        {"#8e5bc4 #3fc1b0 #c4e86b", "#c4e86b #3fc1b0 #8e5bc4", "levels/broken.svg: the right colour is in the same"},
+    };
+    WriteContent("levels/broken.svg", sound);
+    EXPECT_THAT(FaultsIn("levels/broken"), testing::IsEmpty());
+    for (const auto& [good, bad, fault] : cases) {
+        WriteContent("levels/broken.svg", std::string(sound).replace(sound.find(good), good.size(), bad));
+        EXPECT_THAT(FaultsIn("levels/broken"), testing::Contains(testing::HasSubstr(fault)));
     }
 }
