@@ -2,10 +2,12 @@
 
 root=$(cd "$(dirname "$(readlink -f "${BASH_SOURCE[0]}")")/.." && pwd)
 
-# Installs those of packages.txt that are missing.
+# install_packages [SECTION] installs those of packages.txt that are missing: the ones above its first [section] that
+# the game and its tests need, or those of the section named.
 install_packages() {
     local wanted installed missing sudo=
-    wanted=$(grep -Ev '^(#|$)' "$root/packages.txt" | sort)
+    wanted=$(awk -v want="[${1-}]" '/^\[/ { section = $0; next } !/^(#|$)/ && section == (want == "[]" ? "" : want)' \
+        "$root/packages.txt" | sort)
     installed=$(dpkg-query -W -f '${db:Status-Status} ${Package}\n' | sed -n 's/^installed //p' | sort -u)
     mapfile -t missing < <(comm -23 <(echo "$wanted") <(echo "$installed"))
     ((${#missing[@]})) || return 0
