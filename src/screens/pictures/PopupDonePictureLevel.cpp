@@ -19,6 +19,7 @@ void PopupDonePictureLevel::Describe(Fields& fields) {
 
 void PopupDonePictureLevel::OnInit() {
     PopupBase::OnInit();
+    _btnDone->GetObject().SetActive(false);
     _btnDone->onClick.Add(this, &PopupDonePictureLevel::OnClickDone);
 }
 

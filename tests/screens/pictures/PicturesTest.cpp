@@ -2,6 +2,7 @@
 #include "drawing/paint/PointColor.h"
 #include "drawing/pen/PenControl.h"
 #include "drawing/picture/PaintingPictureLevel.h"
+#include "drawing/picture/SpriteRendererContent.h"
 #include "engine/assets/Scenes.h"
 #include "engine/core/World.h"
 #include "engine/render/SpriteRenderer.h"
@@ -134,6 +135,31 @@ TEST_F(PicturesTest, SettledPaintIsAsWideAsTheBrushWas) {
     };
     EXPECT_EQ(alphaAbovePen(1.9f), 255);
     EXPECT_EQ(alphaAbovePen(2.1f), 0);
+}
+
+TEST_F(PicturesTest, TheLastStepSavesThePictureAsDoneAndItsPopupLeadsBackToTheCards) {
+    Screens::User().SavePaintingPictureLevel(0, 5, false);
+    Open(0);
+    RunSeconds(1);
+    Picture()->Current().SetActiveConfirmPaint();
+    RunSeconds(0.5);
+    Tap(Middle("DoneStep"));
+
+    const PaintingPicture saved = Screens::User().GetDataPaintingPictureUnlocked(0);
+    EXPECT_EQ(saved.LastIndex, 6);
+    EXPECT_TRUE(saved.IsDone);
+    EXPECT_EQ(Picture()->Step(), 5);
+    EXPECT_FALSE(Picture()->Pen().GetObject().IsActiveSelf());
+    const Object& done = *FindObject("PopupDonePictureLevel").Find("Done");
+    RunSeconds(0.5);
+    EXPECT_FALSE(done.IsActiveSelf());
+    RunSeconds(0.7);
+    ASSERT_TRUE(done.IsActiveSelf());
+
+    Tap(Middle("Done"));
+    RunSeconds(1);
+    EXPECT_FALSE(Picture());
+    EXPECT_EQ(Badges(0), "Tick");
 }
 
 TEST_F(PicturesTest, TheDisplayRunsAnActionOnceAndDropsThemWhenItHides) {
