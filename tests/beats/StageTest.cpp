@@ -8,7 +8,9 @@
 #include "engine/ui/Slider.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/data/DataManager.h"
+#include "library/PrefManager.h"
 #include "library/sound/SoundSO.h"
+#include "screens/levels/ScreenSelectLevelPaint.h"
 #include "support/ServicesTest.h"
 
 namespace {
@@ -164,6 +166,34 @@ TEST_F(StageTest, ASlotSleepsWakesDancesAndSleepsAgain) {
     EXPECT_EQ(Figure(1).timeScale, 1);
     RunSeconds(1);
     EXPECT_EQ(Figure(1).AnimationName(), "sleep");
+}
+
+TEST_F(StageTest, TheBarEndsInAPlaceholderForEachLockedCharacterAndOnlyTheFirstOpensTheLevels) {
+    MyLib::PrefManager::SetBool("VunkelIconSO_Bumbi", true);
+    app->OpenScene("Pomvatte");
+    RunFrames(2);
+    std::vector<std::string> names;
+    std::vector<bool> pluses;
+    for (const auto& icon : World::FindAll<VunkelBeats::VunkelIcon>()) {
+        names.push_back(icon->VunkelIconSO() ? icon->VunkelIconSO()->Name : "");
+        pluses.push_back(icon->GetObject().Find("Plus")->IsActiveInTree());
+    }
+    EXPECT_THAT(
+        names, ElementsAre("Puffo", "Klikko", "Dotti", "Okki", "Hoplo", "Twinka", "Lumi", "Wubo", "Bumbi", "", "", ""));
+    EXPECT_THAT(pluses, ElementsAre(false, false, false, false, false, false, false, false, false, true, false, false));
+
+    const auto placeholder = [](int index) {
+        return Over(World::FindAll<VunkelBeats::VunkelIcon>().at(index)->GetObject());
+    };
+    const auto isGridShowing = [] { return World::FindAll<ScreenSelectLevelPaint>().at(0)->IsShowing(); };
+    Tap(placeholder(10));
+    EXPECT_FALSE(isGridShowing());
+    Controller().OnVunkelDragged();
+    Tap(placeholder(9));
+    EXPECT_FALSE(isGridShowing());
+    Controller().UnSelectIcon(nullptr);
+    Tap(placeholder(9));
+    EXPECT_TRUE(isGridShowing());
 }
 
 TEST_F(StageTest, TwentyRoundTripsLeaveNothingBehind) {
