@@ -1,12 +1,14 @@
 #include "app/Game.h"
 #include "drawing/level/Level.h"
 #include "engine/assets/Scenes.h"
+#include "engine/core/Viewport.h"
 #include "engine/storage/SaveDatabase.h"
 #include "engine/storage/Storage.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Ui.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/catalogues/CustomerAsset.h"
 #include "framework/data/DataLevel.h"
@@ -182,6 +184,22 @@ TEST_F(DrawingSceneTest, TheGridScrollsToTheLevelAndHidesTheCellsThatAShorterThe
     Game().LevelContainer.LevelAsset->levelsList.resize(4);
     EXPECT_EQ(scrollAt(3), 1);
     EXPECT_EQ(World::FindAll<ItemSelectLevelPaint>().size(), 4u);
+}
+
+TEST_F(DrawingSceneTest, WhilePaintingThePenIsHeldBetweenTheRowsOfButtons) {
+    Game().SelectMode(Theme);
+    for (const Vec2 window : {Vec2(540, 1260), Vec2(540, 960), Vec2(720, 960)}) {
+        SCOPED_TRACE(fmt::format("{}x{}", window.x, window.y));
+        Viewport::SetWindowSize(window);
+        RunSeconds(1);
+        // A pen pushed over a button is hard to bring back, with the finger a long way from it.
+        const float lowest = Ui::ScreenRect(FindObject("PaintMin")).min.y;
+        const float highest = Ui::ScreenRect(FindObject("PaintMax")).min.y;
+        for (const char* below : {"Undo", "Pens"}) EXPECT_LT(lowest, Ui::ScreenRect(FindObject(below)).min.y) << below;
+        for (const char* above : {"Bubble", "Settings"}) {
+            EXPECT_GT(highest, Ui::ScreenRect(FindObject(above)).max.y) << above;
+        }
+    }
 }
 
 TEST_F(DrawingSceneTest, ALevelWithoutANameGoesByItsNumberAndItsCustomersSentence) {
