@@ -273,6 +273,13 @@ TEST_F(LevelTest, ANewSkinTakesThePensColourAndAHolderWithoutOneCanBeTinted) {
     holder.UpdatePen();
     RunSeconds(0.1);
     EXPECT_EQ(holder.tfPencil->Child(0).Require<Renderer>().OwnMaterial().GetColor("_Color"), Blue);
+
+    // A pen that the catalogue does not know leaves the holder empty, and still tintable.
+    DataManager::Instance().GetData<DataUser>()->SetSelectedPen(99);
+    holder.UpdatePen();
+    holder.SetColorPen(Color::Black());
+    RunSeconds(0.1);
+    EXPECT_EQ(holder.tfPencil->ChildCount(), 0);
 }
 
 TEST_F(LevelTest, ALevelWithoutAreasIsWonWhenItIsDrawn) {
