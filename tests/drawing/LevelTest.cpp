@@ -209,6 +209,12 @@ TEST_F(LevelTest, ThePenKeepsItsDistanceFromTheFingerAndStaysInThePaintBox) {
     MoveTo(OnScreen({4, 0}));
     RunSeconds(0.2);
     EXPECT_LT(glm::distance(PenPlace(), Vec2(6, 2)), 0.001f);
+
+    // Also where the finger lies over no collider at all.
+    level->GetObject().Require<PolygonCollider>().SetEnabled(false);
+    MoveTo(OnScreen({-3, -8}));
+    RunSeconds(0.2);
+    EXPECT_LT(glm::distance(PenPlace(), Vec2(1, -6)), 0.001f);
 }
 
 TEST_F(LevelTest, ARubThatEndsOverAButtonHasEnded) {
