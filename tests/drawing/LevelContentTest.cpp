@@ -5,6 +5,7 @@
 #include "drawing/paint/PaintContent.h"
 #include "drawing/paint/PolygonControl.h"
 #include "engine/core/Viewport.h"
+#include "engine/geometry/PolygonCollider.h"
 #include "engine/render/SpriteRenderer.h"
 
 namespace {
@@ -50,7 +51,16 @@ TEST_F(LevelContentTest, EveryLevelLoadsSplitsFinelyAndFitsEveryWindow) {
         Open(path);
         EXPECT_NE(level->Name, "");
         for (const auto& area : level->paint->paintContents) {
-            EXPECT_GT(area->polygonControl->Pieces().size(), 50) << area->Path();
+            // Coverage counts pieces, so that none may stand for much more of the area than another does.
+            const std::vector<Ref<PolygonCollider>>& pieces = area->polygonControl->Pieces();
+            EXPECT_GT(pieces.size(), 50) << area->Path();
+            float total = 0, largest = 0;
+            for (const Ref<PolygonCollider>& piece : pieces) {
+                total += Polygons::Area(piece->paths);
+                largest = std::max(largest, Polygons::Area(piece->paths));
+            }
+            const float largestShare = largest * pieces.size() / total;
+            EXPECT_LT(largestShare, 2.5f) << area->Path();
         }
         for (const Vec2 window : {Vec2(540, 1260), Vec2(540, 960), Vec2(720, 960)}) {
             SCOPED_TRACE(fmt::format("{}x{}", window.x, window.y));

@@ -209,6 +209,12 @@ TEST_F(LevelTest, ThePenKeepsItsDistanceFromTheFingerAndStaysInThePaintBox) {
     MoveTo(OnScreen({4, 0}));
     RunSeconds(0.2);
     EXPECT_LT(glm::distance(PenPlace(), Vec2(6, 2)), 0.001f);
+
+    // Also where the finger lies over no collider at all.
+    level->GetObject().Require<PolygonCollider>().SetEnabled(false);
+    MoveTo(OnScreen({-3, -8}));
+    RunSeconds(0.2);
+    EXPECT_LT(glm::distance(PenPlace(), Vec2(1, -6)), 0.001f);
 }
 
 TEST_F(LevelTest, ARubThatEndsOverAButtonHasEnded) {
@@ -266,6 +272,28 @@ TEST_F(LevelTest, AnUndoOfAnAreaTakesAllItsPaintAndAsksForItsColourAgain) {
     EXPECT_FALSE(host->choose || Shows(looks[0].ListDrawPattern[0]));
 }
 
+TEST_F(LevelTest, TheBlueprintRevealsOnlyWhatItHasAndABlinkStartsFromFullColour) {
+    BlueprintController& blueprint = *level->blueprint;
+    Object& bare = Object::Create("Bare", &blueprint.GetObject());
+    blueprint.drawTemplates[0].ListTemplates.emplace_back(bare);
+    blueprint.Init(*level);
+    blueprint.SetEnableBlueprint(0, true);
+    blueprint.SetEnableBlueprint(2, true);
+    blueprint.SetColorBlueprint(2, Blue);
+    // A stroke whose only piece has no sprite keeps its drawn line.
+    EXPECT_FALSE(bare.IsActiveSelf() || Shows(blueprint.paths[0]));
+
+    const PaintTemplate& wall = blueprint.paintTemplates[0];
+    const Material& overlay = *wall.ListDrawPattern[0]->materials.at(0);
+    blueprint.HighlightColorArea(0, true);
+    RunSeconds(0.3);
+    EXPECT_LT(overlay.GetColor("_OverlayColor").a, 0.9f);
+    blueprint.HighlightColorArea(0, false);
+    RunSeconds(0.3);
+    EXPECT_EQ(overlay.GetColor("_OverlayColor").a, 1);
+    EXPECT_FALSE(Shows(wall.ListDrawPattern[0]) || Shows(wall.ListSprites[0]));
+}
+
 TEST_F(LevelTest, ANewSkinTakesThePensColourAndAHolderWithoutOneCanBeTinted) {
     PenControl& holder = *level->draw->pen;
     holder.tfPencil->Child(0).DestroyNow();
@@ -273,6 +301,13 @@ TEST_F(LevelTest, ANewSkinTakesThePensColourAndAHolderWithoutOneCanBeTinted) {
     holder.UpdatePen();
     RunSeconds(0.1);
     EXPECT_EQ(holder.tfPencil->Child(0).Require<Renderer>().OwnMaterial().GetColor("_Color"), Blue);
+
+    // A pen that the catalogue does not know leaves the holder empty, and still tintable.
+    DataManager::Instance().GetData<DataUser>()->SetSelectedPen(99);
+    holder.UpdatePen();
+    holder.SetColorPen(Color::Black());
+    RunSeconds(0.1);
+    EXPECT_EQ(holder.tfPencil->ChildCount(), 0);
 }
 
 TEST_F(LevelTest, ALevelWithoutAreasIsWonWhenItIsDrawn) {

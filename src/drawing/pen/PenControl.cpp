@@ -51,6 +51,7 @@ void PenControl::SetColorPen(Color newColor) {
 
 void PenControl::UpdatePen() {
     GameobjectExtension::DestroyAllChild(*tfPencil);
+    pen = nullptr;
     const DataManager& data = DataManager::Instance();
     const SkinContent* skin = data.GetAsset<SkinAsset>()->FindPen(data.GetData<DataUser>()->GetSelectedPen());
     if (!skin) return;
