@@ -210,11 +210,16 @@ TEST_F(LevelTest, ThePenKeepsItsDistanceFromTheFingerAndStaysInThePaintBox) {
     RunSeconds(0.2);
     EXPECT_LT(glm::distance(PenPlace(), Vec2(6, 2)), 0.001f);
 
+    // Held at the edge, it comes back with the finger's first step back.
+    MoveTo(OnScreen({3, 0}));
+    RunSeconds(0.2);
+    EXPECT_LT(glm::distance(PenPlace(), Vec2(5, 2)), 0.001f);
+
     // Also where the finger lies over no collider at all.
     level->GetObject().Require<PolygonCollider>().SetEnabled(false);
     MoveTo(OnScreen({-3, -8}));
     RunSeconds(0.2);
-    EXPECT_LT(glm::distance(PenPlace(), Vec2(1, -6)), 0.001f);
+    EXPECT_LT(glm::distance(PenPlace(), Vec2(-1, -6)), 0.001f);
 }
 
 TEST_F(LevelTest, ARubThatEndsOverAButtonHasEnded) {

@@ -82,7 +82,11 @@ void PaintContent::OnMouseButtonDown() {
 void PaintContent::OnFrame() {
     if (!isEnableMoving) return;
     data = CheckRaycastHitCollider();
-    targetPoint = GetPosition(data.position + Vec3(offsetMouseDown, 0));
+    const Vec3 wanted = data.position + Vec3(offsetMouseDown, 0);
+    targetPoint = GetPosition(wanted);
+    // A finger that pushes the pen against the edge of the box takes it along again as soon as it turns back, rather
+    // than first making up the way that it went beyond the edge.
+    if (targetPoint != wanted) offsetMouseDown = Vec2(targetPoint - data.position);
     const Vec3 position = movePoint->Position();
     movePoint->SetPosition(position + (targetPoint - position) * Clamp01(speedPen));
 }

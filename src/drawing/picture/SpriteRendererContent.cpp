@@ -141,7 +141,10 @@ void SpriteRendererContent::OnMouseButtonUp() {
 void SpriteRendererContent::OnFrame() {
     if (!_isEnableMoving || !_isDrawOn) return;
     _data = CheckRayCastHitCollider();
-    _targetPoint = GetPosition({_offsetMouseDown + FingerPosition(), 0});
+    const Vec2 finger = FingerPosition();
+    _targetPoint = GetPosition({_offsetMouseDown + finger, 0});
+    // Held at the edge of the box, the pen comes back with the finger's first step back.
+    if (_targetPoint != _offsetMouseDown + finger) _offsetMouseDown = _targetPoint - finger;
     _movePoint->SetPosition(Lerp(_movePoint->Position(), Vec3(_targetPoint, 0), Clamp01(_speedPen)));
 }
 
