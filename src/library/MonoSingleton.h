@@ -28,13 +28,13 @@ protected:
     // An override calls this first, and goes on only if `IsAlive`: a duplicate is gone by then.
     void OnCreate() override {
         Ref<T>& instance = AppSlot<Slot>()._instance;
-        if (!instance) {
-            instance = static_cast<T*>(this);
-            if (_isPersistent) GetObject().KeepAcrossScenes();
-        } else if (instance.Get() != this) {
+        if (instance && instance.Get() != this) {
             Log::Warning("Another instance of {} is already exist! Destroying self...", TypeName(typeid(*this)));
-            GetObject().DestroyNow();
+            return GetObject().DestroyNow();
         }
+        // A lookup may have found it before it woke, and it must be kept all the same.
+        instance = static_cast<T*>(this);
+        if (_isPersistent) GetObject().KeepAcrossScenes();
     }
     void OnDestroy() override {
         Ref<T>& instance = AppSlot<Slot>()._instance;

@@ -1,3 +1,4 @@
+#include "engine/assets/Types.h"
 #include "engine/storage/Storage.h"
 #include "library/MonoSingleton.h"
 #include "library/PrefManager.h"
@@ -23,6 +24,12 @@ private:
     void UnRegisterEvent() override { calls.emplace_back("unregister"); }
     void InitInstance() override { calls.emplace_back("init"); }
     void PostEvent() override { calls.emplace_back("post"); }
+};
+
+// Looks the settings up before they wake.
+struct EarlyAsker : Component {
+    void OnCreate() override { found = Settings::Instance(); }
+    Ref<Settings> found;
 };
 
 struct IntListener : AbstractEventChannelListener<IntEventChannelSO, int> {
@@ -61,6 +68,18 @@ TEST_F(LibraryCoreTest, OnlyAPersistentSingletonOutlivesItsScene) {
     World::Current().ClearScene();
     EXPECT_FALSE(passing);
     EXPECT_EQ(kept, &Settings::Instance()->GetObject());
+}
+
+TEST_F(LibraryCoreTest, APersistentSingletonFoundBeforeItWakesIsKeptAllTheSame) {
+    Types::Register<EarlyAsker>();
+    const Ref<Object> tree = Place(fmt::format(R"({{"children": [{{"components": {{"{}": {{}}}}}},
+        {{"name": "Kept", "components": {{"MyLib.Settings": {{"_isPersistent": true}}}}}}]}})",
+                                               TypeName<EarlyAsker>()));
+    const Ref<Settings> found = tree->Children().front()->Require<EarlyAsker>().found;
+    ASSERT_EQ(found, &Find<Settings>("Kept"));
+    World::Current().ClearScene();
+    EXPECT_TRUE(found);
+    EXPECT_EQ(Logged("a temporary one is created."), 0);
 }
 
 TEST_F(LibraryCoreTest, AListenerHearsItsChannelOnlyWhileEnabled) {

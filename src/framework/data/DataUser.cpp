@@ -61,7 +61,8 @@ void DataUser::RepairPens() {
     const auto isOwned = [this](const SkinContent& pen) { return IsUnlockPen(pen.id); };
     if (std::ranges::none_of(pens, isOwned)) UnlockStartingPens();
     const auto firstOwned = std::ranges::find_if(pens, isOwned);
-    if (!Pens().FindPen(GetSelectedPen()) && firstOwned != pens.end()) _dataUser.SelectedPenId = firstOwned->id;
+    const SkinContent* selected = Pens().FindPen(GetSelectedPen());
+    if ((!selected || !isOwned(*selected)) && firstOwned != pens.end()) _dataUser.SelectedPenId = firstOwned->id;
 
     const SkinContent* beingEarned = Pens().FindPen(GetPenProcessing());
     if (!beingEarned || isOwned(*beingEarned)) _dataUser.PenProcessingId = NextPenToEarn();

@@ -18,6 +18,14 @@ constexpr const char* ExampleLevels =
     R"("indexLevelsUnlocked":[0,1,2,3]},"index":0,"isKeyDuplicated":false},{"Key":21,"Value":{"indexLevel":0,)"
     R"("currentLevel":0,"unlockedLevel":0,"indexLevelsUnlocked":[0]},"index":1,"isKeyDuplicated":false}]})";
 
+// Every member set apart from its default, with the date in another device's format.
+constexpr const char* ExampleProfile =
+    R"({"isNoAd":true,"startTimeString":"3/10/2027 2:37:00 PM","isVibrationOn":false,"isMusicOn":true,)"
+    R"("isSoundOn":false,"SelectedPenId":4,"PenProcessingId":2,"PenProgressPercent":30,"PictureProgressPercent":40,)"
+    R"("PictureProgressingId":1,"IsNotificationNewPenOn":true,"IsNotificationNewPictureOn":true,)"
+    R"("ListPenUnlocked":[0,4,1],"ListCollectionItems":[{"modeType":21,"index":3}],)"
+    R"("ListPaintingPictureUnlock":[{"Id":0,"IsDone":true,"LastIndex":5},{"Id":2,"IsDone":false,"LastIndex":0}]})";
+
 class UnsavablePart : public GameData {
 public:
     void SaveData() override { throw std::runtime_error("no room"); }
@@ -69,11 +77,18 @@ TEST_F(SavedDataTest, AFirstRunStoresTheProfileAndLeavesTheLevelsUntilAPause) {
 }
 
 TEST_F(SavedDataTest, ARecordWrittenElsewhereLoadsAndIsSavedBackUnchanged) {
-    Restart([] { Store("DataLevel", ExampleLevels); });
+    Restart([] {
+        Store("DataLevel", ExampleLevels);
+        Store("DataUser", ExampleProfile);
+    });
     EXPECT_EQ(Progress(ModeType::TOLVANE).indexLevel, 3);
-    Prefs().DeleteKey("DataLevel");
+    EXPECT_EQ(User().GetSelectedPen(), 4);
+    EXPECT_EQ(User().GetDataPaintingPictureUnlocked(0).LastIndex, 5);
+    EXPECT_TRUE(User().IsContainInCollection(ModeType::MIRRET, 3));
+    for (const char* key : {"DataLevel", "DataUser"}) Prefs().DeleteKey(key);
     DataManager::Instance().SaveAllData();
     EXPECT_EQ(Stored("DataLevel"), ExampleLevels);
+    EXPECT_EQ(Stored("DataUser"), ExampleProfile);
 }
 
 TEST_F(SavedDataTest, ProgressAndProfileSurviveARelaunch) {
@@ -113,12 +128,18 @@ TEST_F(SavedDataTest, ADamagedProfileIsKeptAsideAndCostsNoLevelProgress) {
 }
 
 TEST_F(SavedDataTest, StoredNonsenseStillGivesAPenAndALevel) {
-    Restart([] {
-        Store("DataUser", R"({"SelectedPenId":99,"PenProcessingId":98,"PenProgressPercent":2147483647,"Other":1})");
-        Store("DataLevel", R"({"dictionaryList":[{"Key":21,"Value":{"indexLevel":-4,"indexLevelsUnlocked":[-1]}}]})");
-    });
-    EXPECT_EQ(User().GetSelectedPen(), 0);
-    EXPECT_TRUE(User().IsUnlockPen(0));
+    // An unknown pen, and one that is not owned.
+    for (const int selected : {5, 99}) {
+        Restart([selected] {
+            Store("DataUser", fmt::format(R"({{"SelectedPenId":{},"PenProcessingId":98,)"
+                                          R"("PenProgressPercent":2147483647,"Other":1}})",
+                                          selected));
+            Store("DataLevel",
+                  R"({"dictionaryList":[{"Key":21,"Value":{"indexLevel":-4,"indexLevelsUnlocked":[-1]}}]})");
+        });
+        EXPECT_EQ(User().GetSelectedPen(), 0);
+        EXPECT_TRUE(User().IsUnlockPen(0));
+    }
     Win(1);
     EXPECT_TRUE(User().IsUnlockPen(1));
     for (const ModeType theme : {ModeType::TOLVANE, ModeType::MIRRET}) {
