@@ -16,6 +16,8 @@ refuses 'no display' env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RU
 refuses OpenGL env SDL_VIDEODRIVER=dummy "$game"
 export SDL_VIDEODRIVER=offscreen
 refuses nowhere.json "$game" --services "$scratch/nowhere.json"
+echo '{"platform": "android",' >"$scratch/broken.json"
+refuses 'broken.json: parse error' "$game" --services "$scratch/broken.json"
 refuses 'line 2' "$drive" --no-render - <<<$'wait 1\nexpect Nothing of the kind'
 refuses Nowhere "$drive" --no-render --scene Nowhere - <<<''
 

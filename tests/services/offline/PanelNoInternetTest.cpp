@@ -20,7 +20,9 @@ TEST_F(PanelNoInternetTest, StopsTimeAndNativeClicksWhileOfflineWhereThatIsAsked
     Launch();
     EXPECT_FALSE(ShowsAt(Reachability::NotReachable));
 
-    Launch(R"({"remote_config": {"offline_play_on_off": true}})");
+    // The launch's one start of the mediation fails, and only the panel's going asks again.
+    Launch(R"({"remote_config": {"offline_play_on_off": true}, "mediation": {"failed_starts": 1}})");
+    const int mediationStarts = Logged("MAX SDK Initialized");
     std::vector<bool> clicks;
     AdsManager::OnNativeAdsClickEnabled().Add(&owner, [&clicks](bool isEnabled) { clicks.push_back(isEnabled); });
     Time::SetScale(0.5f);
@@ -33,5 +35,7 @@ TEST_F(PanelNoInternetTest, StopsTimeAndNativeClicksWhileOfflineWhereThatIsAsked
 
     EXPECT_FALSE(ShowsAt(Reachability::CarrierNetwork));
     EXPECT_EQ(Time::Scale(), 1);
+    RunFrames();
+    EXPECT_EQ(Logged("MAX SDK Initialized"), mediationStarts + 1);
     EXPECT_THAT(clicks, testing::ElementsAre(false, true));
 }
