@@ -94,6 +94,6 @@ TEST_F(LevelContentTest, ABrokenLevelIsRefusedByFileAndElement) {
         WriteContent("levels/broken.svg", std::string(sound).replace(sound.find(good), good.size(), bad));
         EXPECT_THAT(
             [] { Template("levels/broken.svg").Root(); },
-            testing::ThrowsMessage<ContentError>(testing::HasSubstr("levels/broken.svg: " + std::string(error))));
+            testing::ThrowsMessage<ContentError>(testing::StartsWith("levels/broken.svg: " + std::string(error))));
     }
 }

@@ -14,12 +14,16 @@ public:
     using runtime_error::runtime_error;
 };
 
-// Runs `read`, and puts `place` in front of the message of whatever it throws.
+// Runs `read`, and puts `place` in front of the message of whatever it throws, unless a reader below named it already.
 template <class Read>
 decltype(auto) InContent(std::string_view place, Read&& read) {
     try {
         return read();
     } catch (const std::exception& error) {
+        const std::string_view message = error.what();
+        if (message.starts_with(place) && message.substr(place.size()).starts_with(": ")) {
+            throw ContentError(std::string(message));
+        }
         throw ContentError(std::string(place) + ": " + error.what());
     }
 }
