@@ -12,7 +12,8 @@ refuses() {
 
 refuses --colour "$game" --colour
 refuses --size "$game" --size 540by960
-refuses 'no display' env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR="$scratch" "$game"
+refuses 'no display' env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR "$game"
+refuses 'DISPLAY=:97 leads to none' env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR DISPLAY=:97 "$game"
 refuses OpenGL env SDL_VIDEODRIVER=dummy "$game"
 export SDL_VIDEODRIVER=offscreen
 refuses nowhere.json "$game" --services "$scratch/nowhere.json"
