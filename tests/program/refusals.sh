@@ -24,3 +24,8 @@ refuses Nowhere "$drive" --no-render --scene Nowhere - <<<''
 cmake --install "$1" --prefix "$scratch/prefix" >/dev/null
 echo '{"objects": [' >"$scratch/prefix/share/vunkel/scenes/Loading.json"
 refuses scenes/Loading.json "$scratch/prefix/bin/vunkel"
+# So does a scene that the game changes to later.
+cmake --install "$1" --prefix "$scratch/prefix" >/dev/null
+rm "$scratch/prefix/share/vunkel/scenes/Krellbin.json"
+refuses 'cannot open the scene Krellbin: there is no content file scenes/Krellbin.json' \
+    timeout 60 "$scratch/prefix/bin/vunkel"
