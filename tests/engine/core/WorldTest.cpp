@@ -38,6 +38,16 @@ private:
     void OnDestroy() override { Hook("destroy"); }
 };
 
+// The g++ 12 trap of a lambda inside `co_await` does not compile: one that owns something needs a name first.
+using OwningCondition = decltype([name = std::string()] { return name.empty(); });
+template <class Condition>
+concept CanWaitUntil = requires(Condition condition) {
+    Until(static_cast<Condition&&>(condition));
+};
+static_assert(!std::is_constructible_v<Wait, RoutinePhase, OwningCondition>);
+static_assert(!CanWaitUntil<OwningCondition> && CanWaitUntil<OwningCondition&>);
+static_assert(CanWaitUntil<decltype([] { return true; })>);
+
 class WorldTest : public AppTest {
 protected:
     static Probe& InactiveProbe() {
