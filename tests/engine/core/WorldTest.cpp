@@ -85,7 +85,7 @@ TEST_F(WorldTest, HooksFollowActivity) {
 
 TEST_F(WorldTest, AnObjectMayDestroyItselfFromAnyOfItsOwnCalls) {
     for (const char* when :
-         {"create", "enable", "first", "frame", "routine", "tween", "listener", "disable", "destroy"}) {
+         {"create", "enable", "first", "frame", "routine", "tween", "tween step", "listener", "disable", "destroy"}) {
         SCOPED_TRACE(when);
         const Ref<Probe> probe = InactiveProbe();
         Probe* raw = probe.Get();
@@ -94,6 +94,7 @@ TEST_F(WorldTest, AnObjectMayDestroyItselfFromAnyOfItsOwnCalls) {
         probe->act = [raw] { raw->GetObject().Parent()->DestroyNow(); };
         event.Add(raw, [raw] { raw->Hook("listener"); });
         Tweens::DelayedCall(0.1f, Clock::Game, {raw, [raw] { raw->Hook("tween"); }});
+        Tweens::Value(*raw, 0, 1, 0.15f, {raw, [raw](float) { raw->Hook("tween step"); }}).SetDelay(0.12f);
         probe->GetObject().SetActive(true);
         if (probe) probe->Start(probe->HookAfter(0.05f));
         RunSeconds(0.2);
