@@ -12,7 +12,8 @@ refuses() {
 
 refuses --colour "$game" --colour
 refuses --size "$game" --size 540by960
-refuses 'no display' env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER XDG_RUNTIME_DIR="$scratch" "$game"
+refuses 'no display' env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR "$game"
+refuses 'DISPLAY=:97 leads to none' env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR DISPLAY=:97 "$game"
 refuses OpenGL env SDL_VIDEODRIVER=dummy "$game"
 export SDL_VIDEODRIVER=offscreen
 refuses nowhere.json "$game" --services "$scratch/nowhere.json"
@@ -25,3 +26,8 @@ refuses Nowhere "$drive" --no-render --scene Nowhere - <<<''
 cmake --install "$1" --prefix "$scratch/prefix" >/dev/null
 echo '{"objects": [' >"$scratch/prefix/share/vunkel/scenes/Loading.json"
 refuses scenes/Loading.json "$scratch/prefix/bin/vunkel"
+# So does a scene that the game changes to later.
+cmake --install "$1" --prefix "$scratch/prefix" >/dev/null
+rm "$scratch/prefix/share/vunkel/scenes/Krellbin.json"
+refuses 'cannot open the scene Krellbin: there is no content file scenes/Krellbin.json' \
+    timeout 60 "$scratch/prefix/bin/vunkel"

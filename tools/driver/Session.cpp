@@ -2,6 +2,7 @@
 
 #include "ContactSheet.h"
 #include "app/Game.h"
+#include "engine/assets/Scenes.h"
 #include "engine/assets/Types.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Device.h"
@@ -37,6 +38,7 @@ void Session::Launch() {
     app->OpenScene(settings.scene);
     if (settings.drawsEveryFrame) OpenPainter();
     CheckFaults();
+    if (const auto failure = Scenes::TakeFailure()) throw std::runtime_error(*failure);
 }
 
 void Session::Quit() {

@@ -1,5 +1,6 @@
 #include "engine/assets/Scenes.h"
 
+#include "engine/assets/Content.h"
 #include "engine/assets/TreeReader.h"
 #include "engine/core/World.h"
 
@@ -7,12 +8,19 @@ std::shared_ptr<SceneLoad> Scenes::Load(const std::string& name, LoadSceneMode m
     auto load = std::make_shared<SceneLoad>();
     load->name = name;
     load->mode = mode;
-    load->staged = BuildDormant(name, [&name](Object& root) { ReadSceneTree("scenes/" + name + ".json", root); });
+    try {
+        load->staged = BuildDormant(name, [&name](Object& root) { ReadSceneTree("scenes/" + name + ".json", root); });
+    } catch (const ContentError& error) {
+        AppSlot<Scenes>().failure = fmt::format("cannot open the scene {}: {}", name, error.what());
+        throw;
+    }
     AppSlot<Scenes>().loads.push_back(load);
     return load;
 }
 
 const std::string& Scenes::ActiveName() { return AppSlot<Scenes>().activeName; }
+
+std::optional<std::string> Scenes::TakeFailure() { return std::exchange(AppSlot<Scenes>().failure, std::nullopt); }
 
 void Scenes::ActivateLoads() {
     for (auto& load : std::exchange(loads, {})) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,11 +29,14 @@ public:
     // A load that is held back and then dropped by its caller is abandoned.
     static std::shared_ptr<SceneLoad> Load(const std::string& name, LoadSceneMode mode = LoadSceneMode::Single);
     static const std::string& ActiveName();
+    // Why the last scene that could not be read was refused, once. A program cannot go on without its scenes.
+    static std::optional<std::string> TakeFailure();
 
     // For the application, at the end of a frame.
     void ActivateLoads();
 
 private:
     std::string activeName;
+    std::optional<std::string> failure;
     std::vector<std::shared_ptr<SceneLoad>> loads;
 };

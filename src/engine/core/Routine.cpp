@@ -29,7 +29,8 @@ Wait NextFixedStep() { return Wait(RoutinePhase::FixedStep); }
 Wait EndOfFrame() { return Wait(RoutinePhase::EndOfFrame); }
 
 Wait Finished(const RoutineHandle& routine) {
-    return Wait(RoutinePhase::Frame, [routine] { return !routine.IsRunning(); });
+    const auto isOver = [routine] { return !routine.IsRunning(); };
+    return Wait(RoutinePhase::Frame, isOver);
 }
 
 bool RoutineHandle::IsRunning() const {

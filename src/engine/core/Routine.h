@@ -4,6 +4,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -14,11 +15,17 @@ class Component;
 // The places in a frame where a routine can go on.
 enum class RoutinePhase { FixedStep, Frame, EndOfFrame };
 
+// g++ 12 destroys twice a lambda that is written inside a `co_await` expression, so a condition that owns
+// something is refused unless it has a name: `const auto isOver = [name] { ... }; co_await Until(isOver);`.
+template <class Condition>
+concept SafeCondition = std::is_lvalue_reference_v<Condition> || std::is_trivially_destructible_v<Condition>;
+
 // What a routine waits for: the first time that its phase comes with the condition true.
 class Wait {
 public:
-    explicit Wait(RoutinePhase phase = RoutinePhase::Frame, std::function<bool()> isOver = nullptr)
-        : phase(phase), isOver(std::move(isOver)) {}
+    explicit Wait(RoutinePhase phase = RoutinePhase::Frame) : phase(phase) {}
+    template <class Condition>
+    requires SafeCondition<Condition> Wait(RoutinePhase phase, Condition&& isOver) : phase(phase), isOver(isOver) {}
 
 private:
     friend class Routines;
@@ -33,13 +40,8 @@ Wait RealSeconds(float seconds);
 Wait NextFixedStep();
 Wait EndOfFrame();
 
-// g++ 12 destroys twice a lambda that is written inside a `co_await` expression, so one that owns
-// something is refused here: give it a name first. The same holds for any other call in a `co_await`.
 template <class Condition>
-requires std::is_lvalue_reference_v<Condition> || std::is_trivially_destructible_v<Condition> Wait
-Until(Condition&& condition) {
-    return Wait(RoutinePhase::Frame, condition);
-}
+requires SafeCondition<Condition> Wait Until(Condition&& condition) { return Wait(RoutinePhase::Frame, condition); }
 
 // A function that waits across frames; `Component::Start` runs it. Write it as a member function that takes its
 // arguments by value: references and a lambda's captures are gone after the first wait.

@@ -1,8 +1,10 @@
 #include "engine/host/Window.h"
 
 #include <SDL.h>
+#include <fmt/core.h>
 
 #include <csignal>
+#include <cstdlib>
 #include <stdexcept>
 #include <utility>
 
@@ -14,6 +16,24 @@ constexpr float DisplayShare = 0.9f;
 constexpr int SmallestWidth = 180, SmallestHeight = 320;
 
 [[noreturn]] void ThrowSdlError(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
+
+const char* Variable(const char* name) {
+    const char* value = std::getenv(name);
+    return value && *value ? value : nullptr;
+}
+
+// Left to choose, SDL tries one driver after another, and a failing one may write to the terminal on its own.
+// Answers the X display that it chose, if any.
+const char* ChooseDisplayDriver() {
+    const char *x11 = Variable("DISPLAY"), *wayland = Variable("WAYLAND_DISPLAY");
+    // The Wayland library looks for a display by a bare name only in XDG_RUNTIME_DIR.
+    if (wayland && *wayland != '/' && !Variable("XDG_RUNTIME_DIR")) wayland = nullptr;
+    if (!x11 && !wayland)
+        throw std::runtime_error("there is no display: neither DISPLAY nor WAYLAND_DISPLAY leads to one");
+    if (wayland) return nullptr;
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11");
+    return x11;
+}
 
 SDL_Window* OpenWindow(const std::string& title, Vec2 size) {
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
@@ -43,7 +63,11 @@ Window::Video::Video(Kind kind) {
     SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) ThrowSdlError("there is no display");
+    const char* x11 = kind == Kind::OnDisplay && !SDL_GetHint(SDL_HINT_VIDEODRIVER) ? ChooseDisplayDriver() : nullptr;
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        if (x11) throw std::runtime_error(fmt::format("there is no display: DISPLAY={} leads to none", x11));
+        ThrowSdlError("there is no display");
+    }
 
     // Left to itself, SDL answers a missing display with a window that nobody can see.
     const std::string_view driver = SDL_GetCurrentVideoDriver();

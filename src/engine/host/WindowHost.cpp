@@ -5,6 +5,7 @@
 #include <future>
 #include <thread>
 
+#include "engine/assets/Scenes.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Pointer.h"
 #include "engine/core/Viewport.h"
@@ -55,6 +56,7 @@ void WindowHost::Run() {
         const std::chrono::duration<double> elapsed = now - std::exchange(lastFrame, now);
         if (now >= nextMachineReading && elapsed < MachineReadingInterval) ReadMachine();
         app->RunFrame(elapsed.count(), this);
+        if (const auto failure = Scenes::TakeFailure()) throw std::runtime_error(*failure);
         ScreenCapture::Serve([this](const auto& file) { SaveScreenshot(file); });
         WaitForNextFrame();
     }

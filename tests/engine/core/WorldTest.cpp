@@ -38,6 +38,16 @@ private:
     void OnDestroy() override { Hook("destroy"); }
 };
 
+// The g++ 12 trap of a lambda inside `co_await` does not compile: one that owns something needs a name first.
+using OwningCondition = decltype([name = std::string()] { return name.empty(); });
+template <class Condition>
+concept CanWaitUntil = requires(Condition condition) {
+    Until(static_cast<Condition&&>(condition));
+};
+static_assert(!std::is_constructible_v<Wait, RoutinePhase, OwningCondition>);
+static_assert(!CanWaitUntil<OwningCondition> && CanWaitUntil<OwningCondition&>);
+static_assert(CanWaitUntil<decltype([] { return true; })>);
+
 class WorldTest : public AppTest {
 protected:
     static Probe& InactiveProbe() {
@@ -75,7 +85,7 @@ TEST_F(WorldTest, HooksFollowActivity) {
 
 TEST_F(WorldTest, AnObjectMayDestroyItselfFromAnyOfItsOwnCalls) {
     for (const char* when :
-         {"create", "enable", "first", "frame", "routine", "tween", "listener", "disable", "destroy"}) {
+         {"create", "enable", "first", "frame", "routine", "tween", "tween step", "listener", "disable", "destroy"}) {
         SCOPED_TRACE(when);
         const Ref<Probe> probe = InactiveProbe();
         Probe* raw = probe.Get();
@@ -84,6 +94,7 @@ TEST_F(WorldTest, AnObjectMayDestroyItselfFromAnyOfItsOwnCalls) {
         probe->act = [raw] { raw->GetObject().Parent()->DestroyNow(); };
         event.Add(raw, [raw] { raw->Hook("listener"); });
         Tweens::DelayedCall(0.1f, Clock::Game, {raw, [raw] { raw->Hook("tween"); }});
+        Tweens::Value(*raw, 0, 1, 0.15f, {raw, [raw](float) { raw->Hook("tween step"); }}).SetDelay(0.12f);
         probe->GetObject().SetActive(true);
         if (probe) probe->Start(probe->HookAfter(0.05f));
         RunSeconds(0.2);

@@ -9,7 +9,8 @@ Routine WaitFor(Wait wait) { co_await wait; }
 }  // namespace
 
 WaitUntilEventBase::operator Wait() const {
-    return Wait(RoutinePhase::Frame, [self = Ref(this)] { return !self->keepWaiting(); });
+    const auto isOver = [self = Ref(this)] { return !self->keepWaiting(); };
+    return Wait(RoutinePhase::Frame, isOver);
 }
 
 Routine WaitUntilEventBase::AsEnumerator() const { return WaitFor(*this); }
