@@ -61,7 +61,7 @@ public:
 private:
     char Peek() {
         place = std::min(text.find_first_not_of(" \t\r\n,", place), text.size());
-        return place < text.size() ? text[place] : 0;
+        return place < text.size() ? text[place] : '\0';
     }
 
     std::string_view text;

@@ -20,7 +20,8 @@ constexpr int BusyMilliseconds = 100;
 
 std::string ToUri(const std::filesystem::path& file) {
     std::string uri = "file:";
-    for (const unsigned char c : file.string()) uri += std::isalnum(c) ? std::string(1, c) : fmt::format("%{:02X}", c);
+    for (const unsigned char c : file.string())
+        uri += std::isalnum(c) ? std::string(1, static_cast<char>(c)) : fmt::format("%{:02X}", c);
     return uri;
 }
 

@@ -21,7 +21,7 @@ int SideFor(double heldArea) {
 
 Atlas::Atlas() {
     white.blockSize = Pixel2(WhiteSide);
-    white.toBlock = {{0, 0}, {0, 0}, Vec2(WhiteSide / 2)};
+    white.toBlock = {{0, 0}, {0, 0}, Vec2(WhiteSide / 2.0f)};
     white.isOpaque = true;
 }
 

@@ -141,7 +141,8 @@ void Pipeline::Upload(std::span<const Batches::Batch> batches, Pixel2 windowSize
         starts.push_back(static_cast<int>(vertices.size()));
     }
     for (Vertex& vertex : vertices) vertex.position = toClipSpace * vertex.position;
-    glBufferData(GL_ARRAY_BUFFER, std::ssize(vertices) * sizeof(Vertex), vertices.data(), GL_STREAM_DRAW);
+    const auto bytes = static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex));
+    glBufferData(GL_ARRAY_BUFFER, bytes, vertices.data(), GL_STREAM_DRAW);
 }
 
 void Pipeline::Apply(const DrawState& state, Pixel2 windowSize) {

@@ -97,8 +97,10 @@ void UploadRows(const Texture& source, int sinceRevision, GlTexture& target) {
     int first = 0, end = source.Height();
     while (first < end && source.RowRevision(first) <= sinceRevision) ++first;
     while (first < end && source.RowRevision(end - 1) <= sinceRevision) --end;
-    const auto pixels = source.Pixels().begin();
-    Bitmap rows{{source.Width(), end - first}, {pixels + first * source.Width(), pixels + end * source.Width()}};
+    const auto row = [&, pixels = source.Pixels().begin()](int y) {
+        return pixels + std::ptrdiff_t(y) * source.Width();
+    };
+    Bitmap rows{{source.Width(), end - first}, {row(first), row(end)}};
     for (Color32& pixel : rows.pixels) {
         const auto scaled = [&pixel](int value) { return static_cast<std::uint8_t>((value * pixel.a + 127) / 255); };
         pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
