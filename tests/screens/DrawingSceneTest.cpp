@@ -27,6 +27,7 @@
 #include "screens/menus/PopupSetting.h"
 #include "screens/menus/SceneSelectMode.h"
 #include "screens/pens/ScreenNewPen.h"
+#include "services/ads/AdsManager.h"
 #include "services/rating/RateManager.h"
 #include "support/AppTest.h"
 
@@ -264,6 +265,26 @@ TEST_F(DrawingSceneTest, ASwitchReachesTheMixerAtOnceAndAtTheNextLaunch) {
     EXPECT_EQ(level("Sound"), 0);
     Ui().ShowPopup<PopupSetting>();
     EXPECT_EQ(Below("PopupSetting", "Music").Find("Switch")->Require<Image>().sprite->FileName(), "switch-off");
+}
+
+TEST_F(DrawingSceneTest, TheSettingsLeaveTheMrecUpOnlyOverAScreenListedForIt) {
+    std::string scene = Content::ReadText("scenes/Krellbin.json");
+    const std::string popup = R"({"template": "templates/screens/settings-popup.json")";
+    const std::string listing =
+        R"(, "components": {"PopupSetting": {"_screensActiveMRec": ["ScreenSelectLevelPaint"]}})";
+    for (const bool isGridListed : {false, true}) {
+        SCOPED_TRACE(isGridListed ? "the grid listed" : "none listed");
+        if (isGridListed) WriteContent("scenes/Krellbin.json", scene.insert(scene.find(popup) + popup.size(), listing));
+        Relaunch(R"({"remote_config": {"mrec_ad_on_off": true}})");
+        OpenScene();
+        Game().SelectMode(Theme);
+        Ui().ShowScreen<ScreenSelectLevelPaint>();
+        AdsManager::Instance().ShowMRecAboveBanner();
+        const Ref<PopupSetting> settings = Ui().ShowPopup<PopupSetting>();
+        settings->OnHide();
+        EXPECT_EQ(AdsManager::Instance().IsMrecShow(), isGridListed);
+        EXPECT_FALSE(settings->GetObject().IsActiveSelf());
+    }
 }
 
 }  // namespace
