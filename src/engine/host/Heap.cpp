@@ -11,13 +11,16 @@ namespace {
 
 // Only addresses: a page costs nothing until it is used.
 constexpr int Reserve = 256 << 20;
+// One heap makes the threads that rasterise art wait for each other's allocations, and the launch a third slower;
+// one for each thread would hold freed pages many times over.
+constexpr int Heaps = 4;
 constexpr std::uintptr_t LargePage = 2 << 20;
 
 }  // namespace
 
 void PrepareHeap() {
     // Another allocator, such as a sanitizer's, refuses this.
-    if (mallopt(M_ARENA_MAX, 1) == 0) return;
+    if (mallopt(M_ARENA_MAX, Heaps) == 0) return;
     mallopt(M_MMAP_MAX, 0);
     mallopt(M_TRIM_THRESHOLD, -1);
     mallopt(M_TOP_PAD, Reserve);
