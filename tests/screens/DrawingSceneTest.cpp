@@ -272,9 +272,11 @@ TEST_F(DrawingSceneTest, TheSettingsLeaveTheMrecUpOnlyOverAScreenListedForIt) {
     const std::string popup = R"({"template": "templates/screens/settings-popup.json")";
     const std::string listing =
         R"(, "components": {"PopupSetting": {"_screensActiveMRec": ["ScreenSelectLevelPaint"]}})";
+    const std::size_t popupAt = scene.find(popup);
+    ASSERT_NE(popupAt, std::string::npos);
     for (const bool isGridListed : {false, true}) {
         SCOPED_TRACE(isGridListed ? "the grid listed" : "none listed");
-        if (isGridListed) WriteContent("scenes/Krellbin.json", scene.insert(scene.find(popup) + popup.size(), listing));
+        if (isGridListed) WriteContent("scenes/Krellbin.json", scene.insert(popupAt + popup.size(), listing));
         Relaunch(R"({"remote_config": {"mrec_ad_on_off": true}})");
         OpenScene();
         Game().SelectMode(Theme);
