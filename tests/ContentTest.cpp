@@ -7,6 +7,7 @@
 #include "engine/animation/ClipPlayer.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/assets/TreeReader.h"
+#include "engine/geometry/Polygons.h"
 #include "engine/render/raster/Bitmap.h"
 #include "engine/render/raster/SvgFile.h"
 #include "framework/audio/AudioAsset.h"
@@ -138,6 +139,21 @@ void CheckPalettes(const std::string& path) {
     }
 }
 
+// A fill with gaps would never let the area count as coloured; one with overlaps would show darker seams.
+void CheckFills(const std::string& path) {
+    for (const PictureFile::Area& area : PictureFile::Read(path).areas) {
+        const std::vector<Vec2> corners = Polygons::Triangulate(area.visible);
+        float covered = 0;
+        for (std::size_t i = 0; i < corners.size(); i += 3)
+            covered += Cross(corners[i + 1] - corners[i], corners[i + 2] - corners[i]) / 2;
+        const float wanted = Polygons::Area(area.visible);
+        if (std::abs(covered - wanted) > wanted * 1e-4f) {
+            throw ContentError(
+                fmt::format("{}: its triangles cover {:.2f} square units of its {:.2f}", area.id, covered, wanted));
+        }
+    }
+}
+
 // These look up the names that the game itself looks up only when it comes to play them.
 
 void Check(Skeleton& skeleton) {
@@ -186,10 +202,15 @@ std::vector<std::string> FaultsIn(std::string_view beginning) {
         const char *folder, *ending;
         void (*check)(const std::string& path);
     } kinds[] = {
-        {"", ".svg", CheckSprite},           {"", ".ogg", CheckClip},
-        {"levels", ".svg", CheckTemplate},   {"levels", ".svg", CheckPalettes},
-        {"pictures", ".svg", CheckTemplate}, {"skeletons", ".json", CheckSkeleton},
-        {"data", ".json", CheckDataAsset},   {"templates", ".json", CheckTemplate},
+        {"", ".svg", CheckSprite},
+        {"", ".ogg", CheckClip},
+        {"levels", ".svg", CheckTemplate},
+        {"levels", ".svg", CheckPalettes},
+        {"levels", ".svg", CheckFills},
+        {"pictures", ".svg", CheckTemplate},
+        {"skeletons", ".json", CheckSkeleton},
+        {"data", ".json", CheckDataAsset},
+        {"templates", ".json", CheckTemplate},
         {"scenes", ".json", CheckScene},
     };
     std::vector<std::string> faults;

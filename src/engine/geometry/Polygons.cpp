@@ -4,6 +4,8 @@
 #include <limits>
 #include <stdexcept>
 
+#include "engine/geometry/EarClipping.h"
+
 namespace {
 
 namespace Clip = ClipperLib;
@@ -145,11 +147,6 @@ private:
 // A side of an outline, from its lower end.
 struct Edge {
     Vec2 low, high;
-    // The edge to its right, with which it has bounded the region from the height `since` on.
-    const Edge* partner = nullptr;
-    float since = 0;
-
-    Vec2 At(float y) const { return {Lerp(low.x, high.x, (y - low.y) / (high.y - low.y)), y}; }
 };
 
 std::vector<Edge> EdgesFromBottom(const Region& region) {
@@ -164,24 +161,11 @@ std::vector<Edge> EdgesFromBottom(const Region& region) {
     return edges;
 }
 
-std::vector<float> SortedHeights(const std::vector<Edge>& edges) {
-    std::vector<float> heights;
-    for (const Edge& edge : edges) heights.insert(heights.end(), {edge.low.y, edge.high.y});
-    std::ranges::sort(heights);
-    heights.erase(std::unique(heights.begin(), heights.end()), heights.end());
-    return heights;
-}
-
-// Gives the edge another partner from this height on, and adds the trapezium that it closed with the last.
-void PairUp(Edge& left, const Edge* right, float y, std::vector<Vec2>& triangles) {
-    if (left.partner == right) return;
-    if (left.partner) {
-        const Vec2 a = left.At(left.since), b = left.partner->At(left.since), c = left.partner->At(y), d = left.At(y);
-        if (a != b) triangles.insert(triangles.end(), {a, b, c});
-        if (c != d) triangles.insert(triangles.end(), {a, c, d});
-    }
-    left.partner = right;
-    left.since = y;
+Ring ToRing(const Clip::Path& path) {
+    Ring ring;
+    ring.reserve(path.size());
+    for (const Clip::IntPoint& p : path) ring.emplace_back(p.X, p.Y);
+    return ring;
 }
 
 // Whether its ends are on the two sides of the line through the other.
@@ -286,24 +270,17 @@ Region Offset(const Region& region, float distance) {
     return ToRegion(moved);
 }
 
-// Sweeps upwards. Between the heights of two corners, the edges pair up from the left around what is inside.
+// Each connected part, with its holes, on its own.
 std::vector<Vec2> Triangulate(const Region& region) {
-    std::vector<Edge> edges = EdgesFromBottom(region);
-    std::erase_if(edges, [](const Edge& edge) { return edge.low.y == edge.high.y; });
-    const std::vector<float> heights = SortedHeights(edges);
+    Clip::PolyTree tree;
+    Combine(tree, Clip::ctUnion, ToPaths(region), {});
     std::vector<Vec2> triangles;
-    std::vector<Edge*> open;
-    auto next = edges.begin();
-    for (std::size_t h = 0; h < heights.size(); ++h) {
-        const float y = heights[h];
-        for (Edge* edge : open) {
-            if (edge->high.y <= y) PairUp(*edge, nullptr, y, triangles);
-        }
-        std::erase_if(open, [y](const Edge* edge) { return edge->high.y <= y; });
-        for (; next != edges.end() && next->low.y <= y; ++next) open.push_back(&*next);
-        std::ranges::sort(open, {}, [&](const Edge* edge) { return edge->At(y).x + edge->At(heights[h + 1]).x; });
-        for (std::size_t i = 0; i < open.size(); ++i) {
-            PairUp(*open[i], i % 2 == 0 ? open[i + 1] : nullptr, y, triangles);
+    for (const Clip::PolyNode* node = tree.GetFirst(); node; node = node->GetNext()) {
+        if (node->IsHole()) continue;
+        std::vector<Ring> holes;
+        for (const Clip::PolyNode* hole : node->Childs) holes.push_back(ToRing(hole->Contour));
+        for (const glm::dvec2 corner : ClipEars(ToRing(node->Contour), holes)) {
+            triangles.emplace_back(corner / StepsPerUnit);
         }
     }
     return triangles;

@@ -38,7 +38,7 @@ Region Subtract(const Region& region, const Region& removed);
 // Grown on every side, or shrunk by a negative distance.
 Region Offset(const Region& region, float distance);
 
-// Three points to a triangle. The region's outlines must not cross.
+// Three points to a triangle, about one triangle for each corner.
 std::vector<Vec2> Triangulate(const Region& region);
 // About `count` convex pieces of like size. Along a hollow edge a piece may reach a little beyond the region, and
 // crumbs far smaller than a piece are left out.

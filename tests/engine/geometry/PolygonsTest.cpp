@@ -13,18 +13,55 @@ constexpr float AwkwardArea = 12 * Pi + 19.5f;
 
 using Colliders = AppTest;
 
+float AreaOfTriangles(const std::vector<Vec2>& corners, const Region& region) {
+    float area = 0;
+    for (std::size_t i = 0; i < corners.size(); i += 3) {
+        const Vec2 a = corners[i], b = corners[i + 1], c = corners[i + 2];
+        const float own = Cross(b - a, c - a) / 2;
+        EXPECT_GT(own, 0) << "a triangle turns clockwise or is empty";
+        EXPECT_TRUE(own < 1e-4f || Polygons::Contains(region, (a + b + c) / 3.0f));
+        area += own;
+    }
+    return area;
+}
+
 }  // namespace
 
 TEST(Polygons, TrianglesFillARegionAndNothingElse) {
     const std::vector<Vec2> corners = Polygons::Triangulate(Awkward);
-    float area = 0;
-    for (std::size_t i = 0; i < corners.size(); i += 3) {
-        const Vec2 a = corners[i], b = corners[i + 1], c = corners[i + 2];
-        const float own = std::abs(Cross(b - a, c - a)) / 2;
-        EXPECT_TRUE(own < 1e-4f || Polygons::Contains(Awkward, (a + b + c) / 3.0f));
-        area += own;
+    EXPECT_NEAR(AreaOfTriangles(corners, Awkward), AwkwardArea, 0.1f);
+}
+
+TEST(Polygons, ARegionTakesATriangleForEachCornerLessTwoAndTwoMoreForEachHole) {
+    const struct {
+        const char* name;
+        Region region;
+        std::size_t triangles;
+    } cases[] = {
+        {"a comb", ParseSvgPath("M0 0 H5 V5 H4 V1 H3 V5 H2 V1 H1 V5 H0 Z"), 10},
+        {"a spiral, turned clockwise",
+         {{{0, 0}, {0, 4}, {4, 4}, {4, 1}, {2, 1}, {2, 2}, {3, 2}, {3, 3}, {1, 3}, {1, 0}}},
+         8},
+        {"a frame", {{{0, 0}, {4, 0}, {4, 4}, {0, 4}}, {{1, 1}, {3, 1}, {3, 3}, {1, 3}}}, 8},
+        {"holes side by side and behind each other",
+         {{{0, 0}, {9, 0}, {9, 3}, {0, 3}},
+          {{1, 1}, {2, 1}, {2, 2}, {1, 2}},
+          {{4, 1.2f}, {5, 1.2f}, {5, 2.2f}, {4, 2.2f}},
+          {{7, 0.5f}, {8, 0.5f}, {8, 1.5f}, {7, 1.5f}},
+          {{7.2f, 1.8f}, {8.3f, 1.8f}, {8.3f, 2.5f}, {7.2f, 2.5f}}},
+         26},
+        {"a hole touching the outline", {{{0, 0}, {4, 0}, {4, 4}, {0, 4}}, {{2, 0}, {3, 2}, {1, 2}}}, 5},
+        {"an island in a lake",
+         {{{0, 0}, {6, 0}, {6, 6}, {0, 6}}, {{1, 1}, {5, 1}, {5, 5}, {1, 5}}, {{2, 2}, {4, 2}, {3, 4}}},
+         9},
+        {"corners on a straight side", {{{0, 0}, {1, 0}, {2, 0}, {3, 0}, {3, 1}, {0, 1}}}, 2},
+    };
+    for (const auto& [name, region, triangles] : cases) {
+        SCOPED_TRACE(name);
+        const std::vector<Vec2> corners = Polygons::Triangulate(region);
+        EXPECT_EQ(corners.size(), 3 * triangles);
+        EXPECT_NEAR(AreaOfTriangles(corners, region), Polygons::Area(region), 1e-3f);
     }
-    EXPECT_NEAR(area, AwkwardArea, 0.1f);
 }
 
 TEST(Polygons, ASimplifiedLineKeepsItsEndsItsCornersAndItsTurnsBack) {
