@@ -10,6 +10,8 @@ class Picture;
 struct Vertex {
     Vec2 position{0}, uv{0};
     Color32 color;
+    // Where the lesser of these falls below 1, the colour fades with it: see `Mesh::fades`.
+    Vec2 fade{1};
 
     bool operator==(const Vertex&) const = default;
 };

@@ -159,7 +159,8 @@ void DrawList::AppendTriangles(const Mesh& mesh, std::size_t subMesh, const Affi
     const Color32 plain = Premultiplied(color);
     for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
         const Color32 own = i < mesh.colors.size() ? Premultiplied(mesh.colors[i] * color) : plain;
-        corners.push_back({toScreen * Vec2(mesh.vertices[i]), {}, own});
+        corners.push_back(
+            {toScreen * Vec2(mesh.vertices[i]), {}, own, i < mesh.fades.size() ? mesh.fades[i] : Vec2(1)});
     }
     for (const std::uint32_t index : mesh.subMeshes.at(subMesh)) vertices.push_back(corners.at(index));
 }

@@ -8,58 +8,70 @@ constexpr float RoundStep = Pi / 10;
 float Heading(Vec2 from, Vec2 to) { return std::atan2(to.y - from.y, to.x - from.x); }
 Vec2 Towards(float radians) { return {std::cos(radians), std::sin(radians)}; }
 
-// A stroke is a row of spokes, each from the line's middle through its solid part to the end of its fading edge.
+// A stroke is a strip along its line, two triangles to each piece, with round fans at its ends and on the outside of
+// its sharper turns. Each corner says how far it lies from the strip's two sides in widths of the fading edge.
 class StrokeBuilder {
 public:
     StrokeBuilder(Mesh& mesh, float radius, float feather)
-        : mesh(mesh), solidRadius(std::max(radius - feather / 2, 0.0f)), outerRadius(radius + feather / 2) {}
+        : mesh(mesh), reach(radius + feather / 2), across(feather > 0 ? 2 * reach / feather : 0), fades(feather > 0) {}
 
-    // Goes along the line's right side and round its far end.
-    void AddSide(const std::vector<Vec2>& points) {
+    void AddLine(const std::vector<Vec2>& points) {
         float heading = Heading(points[0], points[1]);
+        AddFan(points[0], heading + Pi / 2, Pi);
+        AddSection(points[0], Towards(heading + Pi / 2), false);
         for (std::size_t i = 1; i + 1 < points.size(); ++i) {
             const float next = Heading(points[i], points[i + 1]);
-            AddJoin(points[i], heading - Pi / 2, std::remainder(next - heading, 2 * Pi));
+            const float turn = std::remainder(next - heading, 2 * Pi);
+            if (std::abs(turn) <= RoundStep) {
+                AddSection(points[i], Towards(heading + turn / 2 + Pi / 2) / std::cos(turn / 2), true);
+            } else {
+                AddSection(points[i], Towards(heading + Pi / 2), true);
+                // Inside the turn the two pieces overlap; outside, the fan fills the gap between them.
+                AddFan(points[i], heading + (turn > 0 ? -Pi : Pi) / 2, turn);
+                AddSection(points[i], Towards(next + Pi / 2), false);
+            }
             heading = next;
         }
+        AddSection(points.back(), Towards(heading + Pi / 2), true);
         AddFan(points.back(), heading - Pi / 2, Pi);
     }
 
     void AddFan(Vec2 center, float from, float turn) {
         const int steps = static_cast<int>(std::ceil(std::abs(turn) / RoundStep));
+        const auto middle = AddCorner(center, {across / 2, across / 2});
         for (int i = 0; i <= steps; ++i) {
-            AddSpoke(center, Towards(from + turn * static_cast<float>(i) / static_cast<float>(steps)));
+            const float angle = from + turn * static_cast<float>(i) / static_cast<float>(steps);
+            const auto rim = AddCorner(center + Towards(angle) * reach, {0, across});
+            if (i > 0) Indices().insert(Indices().end(), {middle, rim - 1, rim});
         }
     }
 
-    // Fills the space from each spoke to the next, and from the last to the first.
-    void Close() {
-        const auto count = static_cast<std::uint32_t>(mesh.vertices.size());
-        auto& indices = mesh.subMeshes.emplace_back();
-        for (std::uint32_t a = 0; a < count; a += 3) {
-            const std::uint32_t b = (a + 3) % count;
-            if (mesh.vertices[a] != mesh.vertices[b]) indices.insert(indices.end(), {a, b + 1, b});
-            indices.insert(indices.end(), {a, a + 1, b + 1, a + 1, a + 2, b + 2, a + 1, b + 2, b + 1});
-        }
-        indices.shrink_to_fit();
+    void Finish() {
+        Indices().shrink_to_fit();
         mesh.vertices.shrink_to_fit();
-        mesh.colors.shrink_to_fit();
+        mesh.fades.shrink_to_fit();
     }
 
 private:
-    void AddJoin(Vec2 center, float from, float turn) {
-        if (std::abs(turn) > RoundStep) return AddFan(center, from, turn);
-        AddSpoke(center, Towards(from + turn / 2) / std::cos(turn / 2));
+    std::vector<std::uint32_t>& Indices() { return mesh.subMeshes.front(); }
+
+    std::uint32_t AddCorner(Vec2 at, Vec2 fade) {
+        mesh.vertices.emplace_back(at, 0);
+        if (fades) mesh.fades.push_back(fade);
+        return static_cast<std::uint32_t>(mesh.vertices.size() - 1);
     }
 
-    void AddSpoke(Vec2 center, Vec2 outward) {
-        for (const float reach : {0.0f, solidRadius, outerRadius})
-            mesh.vertices.emplace_back(center + outward * reach, 0);
-        mesh.colors.insert(mesh.colors.end(), {Color::White(), Color::White(), Color::White().WithAlpha(0)});
+    // From the line's left side to its right, joined to the section before it when `isJoined`.
+    void AddSection(Vec2 center, Vec2 leftward, bool isJoined) {
+        const std::uint32_t left = AddCorner(center + leftward * reach, {0, across});
+        AddCorner(center - leftward * reach, {across, 0});
+        if (isJoined) Indices().insert(Indices().end(), {left - 2, left - 1, left + 1, left - 2, left + 1, left});
     }
 
     Mesh& mesh;
-    float solidRadius, outerRadius;
+    // How far the strip reaches to each side of the line, and how many widths of the fading edge that is twice over.
+    float reach, across;
+    bool fades;
 };
 
 }  // namespace
@@ -87,13 +99,10 @@ AssetRef<Mesh> MakeStrokeMesh(std::span<const Vec2> points, float radius, float 
     std::vector<Vec2> line(points.begin(), points.end());
     line.erase(std::unique(line.begin(), line.end()), line.end());
     const AssetRef<Mesh> mesh = MakeAsset<Mesh>();
+    mesh->subMeshes.emplace_back();
     StrokeBuilder builder(*mesh, radius, feather);
     if (line.size() == 1) builder.AddFan(line.front(), 0, 2 * Pi);
-    if (line.size() > 1) {
-        builder.AddSide(line);
-        std::reverse(line.begin(), line.end());
-        builder.AddSide(line);
-    }
-    builder.Close();
+    if (line.size() > 1) builder.AddLine(line);
+    builder.Finish();
     return mesh;
 }

@@ -14,6 +14,9 @@ public:
     // Each of these is empty, or as long as `vertices`.
     std::vector<Vec2> uv;
     std::vector<Color> colors;
+    // How far each corner lies inside a fading edge, from each of two sides, in widths of that edge: what is drawn
+    // fades out where the lesser falls below 1.
+    std::vector<Vec2> fades;
     // Three indices to a triangle.
     std::vector<std::vector<std::uint32_t>> subMeshes;
 

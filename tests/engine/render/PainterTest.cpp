@@ -138,6 +138,27 @@ TEST_F(PainterTest, EdgesAreSmoothWithoutADarkFringe) {
     EXPECT_GT(std::ranges::count_if(aroundDisc, [](Color32 pixel) { return pixel.g > 30 && pixel.g < 225; }), 100);
 }
 
+TEST_F(PainterTest, AStrokeIsSolidAlongItsLineAndFadesOutAcrossItsEdge) {
+    // In art units: a world unit is 100 of them, and 20 pixels. The line turns sharply at the top.
+    const std::array line{Vec2(-300, -300), Vec2(0, 0), Vec2(300, -300)};
+    const AssetRef<Mesh> mesh = MakeStrokeMesh(line, 100, 40);
+    PlaceSprite(Sprite::FromMesh(mesh), Red);
+    Paint();
+    const Vec2 across = glm::normalize(Vec2(1, 1)), top(0), end(3, -3), onward = glm::normalize(Vec2(1, -1));
+    const Vec2 middle = (top + end) / 2.0f;
+    for (const Vec2 solid : {middle, middle + across * 0.75f, top + Vec2(0, 0.75f), end + onward * 0.75f}) {
+        EXPECT_EQ(At(solid), Red) << solid.x << ", " << solid.y;
+    }
+    for (const Vec2 clear : {middle - across * 1.25f, top + Vec2(0, 1.25f), end + onward * 1.25f}) {
+        EXPECT_EQ(At(clear), White) << clear.x << ", " << clear.y;
+    }
+    EXPECT_NEAR(At(middle + across).g, 128, 24);
+
+    std::vector<Vec2> gentle;
+    for (int i = 0; i < 100; ++i) gentle.emplace_back(10 * i, i % 2);
+    EXPECT_LT(MakeStrokeMesh(gentle, 100, 40)->subMeshes[0].size(), 3 * 3 * gentle.size());
+}
+
 TEST_F(PainterTest, AnOverlayRepeatsInTheWorldInsideItsShape) {
     WriteContent("half.svg", R"(<svg viewBox="0 0 64 64"><rect width="32" height="64" fill="#fff"/></svg>)");
     SpriteRenderer& renderer = PlaceSprite(nullptr);

@@ -10,12 +10,15 @@ constexpr const char* VertexShader = R"(#version 300 es
 layout(location = 0) in vec2 position;
 layout(location = 1) in vec2 cornerUv;
 layout(location = 2) in vec4 cornerColor;
+layout(location = 3) in vec2 cornerFade;
 out vec2 uv;
 out vec4 color;
+out vec2 fade;
 void main() {
     gl_Position = vec4(position, 0, 1);
     uv = cornerUv;
     color = cornerColor;
+    fade = cornerFade;
 })";
 
 constexpr const char* ColorShader = R"(#version 300 es
@@ -23,8 +26,9 @@ precision highp float;
 uniform highp sampler2D pixels;
 in vec2 uv;
 in vec4 color;
+in vec2 fade;
 out vec4 result;
-void main() { result = texture(pixels, uv) * color; })";
+void main() { result = texture(pixels, uv) * color * clamp(min(fade.x, fade.y), 0.0, 1.0); })";
 
 constexpr const char* MaskShader = R"(#version 300 es
 precision highp float;
@@ -89,6 +93,7 @@ Pipeline::Pipeline() : colorProgram(MakeProgram(ColorShader)), maskProgram(MakeP
     SetAttribute(0, 2, GL_FLOAT, offsetof(Vertex, position));
     SetAttribute(1, 2, GL_FLOAT, offsetof(Vertex, uv));
     SetAttribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, color));
+    SetAttribute(3, 2, GL_FLOAT, offsetof(Vertex, fade));
     glGenSamplers(1, &nearestSampler);
     glSamplerParameteri(nearestSampler, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
     glSamplerParameteri(nearestSampler, GL_TEXTURE_MAG_FILTER, GL_NEAREST);

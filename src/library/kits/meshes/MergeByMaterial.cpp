@@ -49,6 +49,7 @@ void Append(Mesh& merged, const Entry& entry, const Object& target) {
         merged.vertices.push_back(target.ToLocal(entry.source->GetObject().ToWorld(mesh.vertices.at(index))));
         merged.uv.push_back(mesh.uv.empty() ? Vec2(0) : mesh.uv.at(index));
         merged.colors.push_back(mesh.colors.empty() ? Color::White() : mesh.colors.at(index));
+        merged.fades.push_back(mesh.fades.empty() ? Vec2(1) : mesh.fades.at(index));
     }
 }
 
