@@ -56,6 +56,8 @@ struct DrawItem {
     // On the screen: where it may draw, and the box around what it does draw there.
     Rect clip, box;
     MaskUse mask;
+    // Whether a corner has a fading edge: that costs the shader more for every pixel.
+    bool fades = false;
 
     bool IsQuad() const { return vertexCount == 0; }
     bool operator==(const DrawItem&) const = default;

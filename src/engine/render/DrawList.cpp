@@ -174,7 +174,10 @@ void DrawList::AddTriangles(DrawItem item, std::size_t firstVertex) {
     item.vertexCount = (vertices.size() - firstVertex) / 3 * 3;
     if (item.vertexCount == 0) return;
     Rect box = Rect::At(vertices[firstVertex].position);
-    for (const Vertex& vertex : Triangles(item)) box = box.With(vertex.position);
+    for (const Vertex& vertex : Triangles(item)) {
+        box = box.With(vertex.position);
+        item.fades = item.fades || vertex.fade != Vec2(1);
+    }
     if (!Add(std::move(item), box)) vertices.resize(firstVertex);
 }
 

@@ -118,7 +118,7 @@ void Batches::Add(const ShownItem& shown, bool isCover, const Rect& region) {
     const Rect box = item.box.ClippedTo(region), clip = item.clip.ClippedTo(region);
     if (box.IsEmpty()) return;
     const bool interpolates = !isCover || !LiesOnPixels(item, *shown.raster);
-    Batch& batch = BatchFor({shown.raster->texture.get(), clip, item.mask, !isCover, interpolates}, box);
+    Batch& batch = BatchFor({shown.raster->texture.get(), clip, item.mask, !isCover, interpolates, item.fades}, box);
     batch.box = batch.members.empty() ? box : batch.box.With(box);
     batch.members.push_back({&shown, box});
 }

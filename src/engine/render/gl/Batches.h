@@ -10,6 +10,7 @@ struct DrawState {
     bool blends = true;
     // Without this it takes the nearest pixel, which is quicker in software.
     bool interpolates = true;
+    bool fades = false;
 
     bool operator==(const DrawState&) const = default;
 };

@@ -26,6 +26,14 @@ precision highp float;
 uniform highp sampler2D pixels;
 in vec2 uv;
 in vec4 color;
+out vec4 result;
+void main() { result = texture(pixels, uv) * color; })";
+
+constexpr const char* FadeShader = R"(#version 300 es
+precision highp float;
+uniform highp sampler2D pixels;
+in vec2 uv;
+in vec4 color;
 in vec2 fade;
 out vec4 result;
 void main() { result = texture(pixels, uv) * color * clamp(min(fade.x, fade.y), 0.0, 1.0); })";
@@ -86,7 +94,10 @@ void SetMask(const MaskUse& mask) {
 
 }  // namespace
 
-Pipeline::Pipeline() : colorProgram(MakeProgram(ColorShader)), maskProgram(MakeProgram(MaskShader)) {
+Pipeline::Pipeline()
+    : colorProgram(MakeProgram(ColorShader)),
+      fadeProgram(MakeProgram(FadeShader)),
+      maskProgram(MakeProgram(MaskShader)) {
     glReleaseShaderCompiler();
     glGenBuffers(1, &buffer);
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
@@ -107,6 +118,7 @@ Pipeline::~Pipeline() {
     glDeleteBuffers(1, &buffer);
     glDeleteSamplers(1, &nearestSampler);
     glDeleteProgram(colorProgram);
+    glDeleteProgram(fadeProgram);
     glDeleteProgram(maskProgram);
 }
 
@@ -151,7 +163,7 @@ void Pipeline::Upload(std::span<const Batches::Batch> batches, Pixel2 windowSize
 }
 
 void Pipeline::Apply(const DrawState& state, Pixel2 windowSize) {
-    glUseProgram(state.mask.isShape ? maskProgram : colorProgram);
+    glUseProgram(state.mask.isShape ? maskProgram : state.fades ? fadeProgram : colorProgram);
     if (state.mask.isShape) glUniform1f(glGetUniformLocation(maskProgram, "cutoff"), state.mask.alphaCutoff);
     state.texture->Bind();
     glBindSampler(0, state.interpolates ? 0 : nearestSampler);
