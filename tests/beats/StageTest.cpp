@@ -5,6 +5,7 @@
 #include "engine/animation/Skeleton.h"
 #include "engine/assets/Scenes.h"
 #include "engine/audio/Audio.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Slider.h"
 #include "framework/audio/AudioManager.h"
 #include "framework/data/DataManager.h"
@@ -166,6 +167,23 @@ TEST_F(StageTest, ASlotSleepsWakesDancesAndSleepsAgain) {
     EXPECT_EQ(Figure(1).timeScale, 1);
     RunSeconds(1);
     EXPECT_EQ(Figure(1).AnimationName(), "sleep");
+}
+
+TEST_F(StageTest, TheLightFlaresOnTheBeatAndHoldsStillUntilTheNext) {
+    Drop(Puffo, 0);
+    ASSERT_TRUE(RunUntil([] { return Controller().IsPlaying(); }));
+    const CanvasGroup& beam = Slot(0).Find("Beam")->Require<CanvasGroup>();
+    std::vector<float> alphas;
+    for (int frame = 0; frame < 60; ++frame) {
+        RunFrames(1);
+        alphas.push_back(beam.alpha);
+    }
+    EXPECT_GT(std::ranges::max(alphas), 0.9f);
+    EXPECT_EQ(std::ranges::min(alphas), 0.6f);
+    std::size_t changes = 0;
+    for (std::size_t i = 1; i < alphas.size(); ++i) changes += alphas[i] != alphas[i - 1];
+    // Two flares of 0.2 s in the second.
+    EXPECT_THAT(changes, AllOf(Ge(18u), Le(28u)));
 }
 
 TEST_F(StageTest, TheBarEndsInAPlaceholderForEachLockedCharacterAndOnlyTheFirstOpensTheLevels) {
