@@ -23,7 +23,7 @@ MaterialGroup& GroupOf(std::vector<MaterialGroup>& groups, const AssetRef<Materi
     for (MaterialGroup& group : groups) {
         if (NameOf(*group.material) == NameOf(*material)) return group;
     }
-    return groups.emplace_back(material);
+    return groups.emplace_back(MaterialGroup{material, {}});
 }
 
 std::vector<MaterialGroup> GroupByMaterial(std::span<MeshFilter* const> sources) {
