@@ -43,7 +43,7 @@ void RoutineHandle::Stop() {
 }
 
 RoutineHandle Routines::Start(Component& owner, Routine routine) {
-    const auto running = std::make_shared<RunningRoutine>(std::move(routine), owner);
+    const auto running = std::make_shared<RunningRoutine>(RunningRoutine{std::move(routine), owner});
     routines.push_back(running);
     Guarded(&owner, [&] { Step(*running); });
     RoutineHandle handle;

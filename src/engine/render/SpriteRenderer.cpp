@@ -12,7 +12,7 @@ void SpriteRenderer::Draw(const DrawContext& context) {
     const Affine artToScreen = context.toScreen * Affine::Scaling(Vec2(context.artUnit));
     const Material* material = materials.empty() ? nullptr : materials.front().Get();
     const AssetRef<Sprite> pattern = material ? material->GetTexture("_OverlayTex") : nullptr;
-    if (!pattern) return context.list.AddSprite(sprite, sprite->Bounds(), artToScreen, Tint(context));
+    if (!material || !pattern) return context.list.AddSprite(sprite, sprite->Bounds(), artToScreen, Tint(context));
 
     const std::optional<Affine> worldToScreen = WorldToScreen(context);
     if (!worldToScreen) return;

@@ -23,7 +23,8 @@ void Texture::SetPixels(int x, int y, int blockWidth, std::span<const Color32> b
     }
     ++revision;
     for (int row = 0; row < count / blockWidth; ++row) {
-        std::copy_n(&block[row * blockWidth], blockWidth, &pixels[static_cast<std::size_t>(y + row) * width + x]);
+        std::copy_n(&block[static_cast<std::size_t>(row) * blockWidth], blockWidth,
+                    &pixels[static_cast<std::size_t>(y + row) * width + x]);
         rowRevisions[y + row] = revision;
     }
 }

@@ -105,8 +105,8 @@ TextLayout TextLayout::Of(std::string_view utf8, const TextBox& box) {
     const std::u32string text = Decode(utf8);
     // The check takes an infinite float for one that does not fit in a float.
     const auto limit = [](float length) {
-        return length > 0 ? length : Unlimited;
-    };  // NOLINT(bugprone-narrowing-conversions)
+        return length > 0 ? length : Unlimited;  // NOLINT(bugprone-narrowing-conversions)
+    };
     const Vec2 room{limit(box.rect.Width()), limit(box.rect.Height())};
     for (float size = box.fontSize;; size *= ShrinkStep) {
         const std::vector<Line> lines = BreakLines(text, box.wrap ? room.x / size : Unlimited);

@@ -153,7 +153,7 @@ std::vector<Object*> Ui::Raycast(Vec2 position, const Canvas* within) {
     });
     SortBackToFront(hits);
     std::vector<Object*> objects;
-    for (const auto& hit : hits | std::views::reverse) objects.push_back(hit.item);
+    for (auto hit = hits.rbegin(); hit != hits.rend(); ++hit) objects.push_back(hit->item);
     return objects;
 }
 
@@ -186,7 +186,7 @@ void Ui::UpdateLayout() {
         if (IsOutermost(*canvas)) canvas->Fit();
     }
     // Backwards, so that an inner layout has sized its object before the outer one places it.
-    for (Layout* layout : registry.layouts | std::views::reverse) layout->Update();
+    std::for_each(registry.layouts.rbegin(), registry.layouts.rend(), [](Layout* layout) { layout->Update(); });
     for (ScrollView* view : registry.scrollViews) view->PlaceContent();
 }
 
