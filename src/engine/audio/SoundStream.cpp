@@ -18,7 +18,7 @@ SoundStream::~SoundStream() = default;
 void SoundStream::Seek(std::int64_t inFile) {
     const std::int64_t safe =
         std::max<std::int64_t>(std::min(inFile, file.frames - LastPageSeconds * file.sampleRate), 0);
-    if (safe > 0 && cursor > 0) *handle = SndfileHandle(file.location);
+    if (safe > 0 && cursor > 0) handle = std::make_unique<SndfileHandle>(file.location);
     if (handle->channels() != file.channels) return;
     handle->seek(safe, SEEK_SET);
     std::array<float, 2 * BlockFrames> unheard;
