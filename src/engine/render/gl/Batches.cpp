@@ -82,8 +82,9 @@ void WriteTriangles(std::span<const Vertex> triangles, const Raster& raster, con
     for (; !triangles.empty(); triangles = triangles.subspan(3)) {
         const auto corners = triangles.first<3>();
         if (!Rect::At(corners[0].position).With(corners[1].position).With(corners[2].position).Overlaps(box)) continue;
-        for (const Vertex& corner : corners)
+        for (const Vertex& corner : corners) {
             vertices.push_back({corner.position, toUv * corner.uv, corner.color, corner.fade});
+        }
     }
 }
 

@@ -10,6 +10,7 @@ struct DrawState {
     bool blends = true;
     // Without this it takes the nearest pixel, which is quicker in software.
     bool interpolates = true;
+    // With the shader that works out fading edges.
     bool fades = false;
 
     bool operator==(const DrawState&) const = default;
