@@ -101,6 +101,17 @@ Vec2 Centroid(const Region& oriented) {
     return area > 0 ? origin + moment / (3 * area) : origin;
 }
 
+// Each connected part: its outline, then its holes.
+std::vector<Clip::Paths> PartsOf(const Clip::PolyTree& tree) {
+    std::vector<Clip::Paths> parts;
+    for (const Clip::PolyNode* node = tree.GetFirst(); node; node = node->GetNext()) {
+        if (node->IsHole()) continue;
+        Clip::Paths& part = parts.emplace_back(Clip::Paths{node->Contour});
+        for (const Clip::PolyNode* hole : node->Childs) part.push_back(hole->Contour);
+    }
+    return parts;
+}
+
 Clip::Paths BoxPaths(const Rect& box) {
     return ToPaths({{box.min, {box.max.x, box.min.y}, box.max, {box.min.x, box.max.y}}});
 }
@@ -113,12 +124,7 @@ public:
     void SplitWithin(const Clip::Paths& paths, const Rect& box, int depth) {
         Clip::PolyTree tree;
         Combine(tree, Clip::ctIntersection, paths, BoxPaths(box));
-        for (const Clip::PolyNode* node = tree.GetFirst(); node; node = node->GetNext()) {
-            if (node->IsHole()) continue;
-            Clip::Paths part{node->Contour};
-            for (const Clip::PolyNode* hole : node->Childs) part.push_back(hole->Contour);
-            SplitPart(part, depth);
-        }
+        for (const Clip::Paths& part : PartsOf(tree)) SplitPart(part, depth);
     }
 
     std::vector<Polyline> pieces;
@@ -275,11 +281,10 @@ std::vector<Vec2> Triangulate(const Region& region) {
     Clip::PolyTree tree;
     Combine(tree, Clip::ctUnion, ToPaths(region), {});
     std::vector<Vec2> triangles;
-    for (const Clip::PolyNode* node = tree.GetFirst(); node; node = node->GetNext()) {
-        if (node->IsHole()) continue;
+    for (const Clip::Paths& part : PartsOf(tree)) {
         std::vector<Ring> holes;
-        for (const Clip::PolyNode* hole : node->Childs) holes.push_back(ToRing(hole->Contour));
-        for (const glm::dvec2 corner : ClipEars(ToRing(node->Contour), holes)) {
+        std::transform(part.begin() + 1, part.end(), std::back_inserter(holes), ToRing);
+        for (const glm::dvec2 corner : ClipEars(ToRing(part.front()), holes)) {
             triangles.emplace_back(corner / StepsPerUnit);
         }
     }

@@ -13,7 +13,7 @@ Vec2 Towards(float radians) { return {std::cos(radians), std::sin(radians)}; }
 class StrokeBuilder {
 public:
     StrokeBuilder(Mesh& mesh, float radius, float feather)
-        : mesh(mesh), reach(radius + feather / 2), across(feather > 0 ? 2 * reach / feather : 0), fades(feather > 0) {}
+        : mesh(mesh), reach(radius + feather / 2), across(feather > 0 ? 2 * reach / feather : 0) {}
 
     void AddLine(const std::vector<Vec2>& points) {
         float heading = Heading(points[0], points[1]);
@@ -57,7 +57,7 @@ private:
 
     std::uint32_t AddCorner(Vec2 at, Vec2 fade) {
         mesh.vertices.emplace_back(at, 0);
-        if (fades) mesh.fades.push_back(fade);
+        if (across > 0) mesh.fades.push_back(fade);
         return static_cast<std::uint32_t>(mesh.vertices.size() - 1);
     }
 
@@ -69,9 +69,9 @@ private:
     }
 
     Mesh& mesh;
-    // How far the strip reaches to each side of the line, and how many widths of the fading edge that is twice over.
+    // How far the strip reaches to each side of the line, and how many widths of the fading edge that is twice over:
+    // none where the edge does not fade.
     float reach, across;
-    bool fades;
 };
 
 }  // namespace
