@@ -1,5 +1,6 @@
 #pragma once
 
-// Has freed memory kept for reuse, in a few heaps of large pages. A picture is megabytes, and the first touch of fresh
-// small pages costs more than drawing it. Call it first, before any thread starts.
+// Gives the threads a few heaps for small blocks, which keep what is freed for reuse, and each large block pages of its
+// own, which go back when it is freed; so the memory that the game holds follows what it draws, not what it drew.
+// Call it first, before any thread starts.
 void PrepareHeap();
