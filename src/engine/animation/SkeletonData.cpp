@@ -1,8 +1,11 @@
 #include "engine/animation/SkeletonData.h"
 
 #include <filesystem>
+#include <optional>
 
+#include "engine/assets/Content.h"
 #include "engine/assets/Fields.h"
+#include "engine/render/raster/SvgFile.h"
 
 namespace {
 
@@ -86,9 +89,10 @@ void AddBone(SkeletonData& data, const BoneEntry& entry) {
     data.bones.push_back(std::move(bone));
 }
 
-void AddPart(SkeletonData& data, const PartEntry& entry, const std::string& svgPath) {
+void AddPart(SkeletonData& data, const PartEntry& entry, const SvgFile& svg, const std::string& svgPath) {
     const std::size_t bone = IndexOf(data.bones, &SkeletonData::Bone::name, entry.bone, "bone");
-    data.parts.push_back({entry.id, Sprite::FromSvgElements(svgPath, {entry.id}), bone, entry.alpha, entry.tint});
+    AssetRef<Sprite> sprite = InContent(svgPath, [&] { return Sprite::FromSvgElements(svg, {entry.id}); });
+    data.parts.push_back({entry.id, std::move(sprite), bone, entry.alpha, entry.tint});
 }
 
 void AddAnimation(SkeletonData& data, const std::string& name, const AnimationEntry& entry) {
@@ -115,7 +119,14 @@ std::shared_ptr<SkeletonData> SkeletonData::Load(const std::string& path) {
     const auto data = std::make_shared<SkeletonData>();
     data->origin = file.origin;
     for (const BoneEntry& bone : file.bones) InContent("bone " + bone.name, [&] { AddBone(*data, bone); });
-    for (const PartEntry& part : file.parts) InContent("part " + part.id, [&] { AddPart(*data, part, svgPath); });
+    // The file is read once, for the first part.
+    std::optional<SvgFile> svg;
+    for (const PartEntry& part : file.parts) {
+        InContent("part " + part.id, [&] {
+            if (!svg) InContent(svgPath, [&] { svg.emplace(Content::ReadText(svgPath)); });
+            AddPart(*data, part, *svg, svgPath);
+        });
+    }
     for (const auto& named : file.animations) {
         InContent("animation " + named.first, [&] { AddAnimation(*data, named.first, named.second); });
     }

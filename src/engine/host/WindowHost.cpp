@@ -9,6 +9,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/core/Pointer.h"
 #include "engine/core/Viewport.h"
+#include "engine/core/Workers.h"
 #include "engine/host/Machine.h"
 #include "engine/host/MachineClock.h"
 #include "engine/host/Rumble.h"
@@ -30,6 +31,8 @@ WindowHost::WindowHost(const std::string& title, std::optional<Vec2> size, const
     // SDL changes the locale for a moment as it connects, so no other thread may run yet.
     const Window::Video video(Window::Kind::OnDisplay);
     if (!size) size = video.SizeThatFits();
+    // No thread can start while the window's loads the graphics driver.
+    Workers::Start();
     std::future<void> launching = std::async(std::launch::async, [&] {
         app = launch(*size);
         Ui::UpdateLayout();

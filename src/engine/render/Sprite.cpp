@@ -18,13 +18,14 @@ std::shared_ptr<Sprite> Sprite::Load(const std::string& path) {
 }
 
 AssetRef<Sprite> Sprite::FromSvgElements(const std::string& path, const std::vector<std::string>& ids) {
-    return InContent(path, [&] {
-        const SvgFile file(Content::ReadText(path));
-        AssetRef<Sprite> sprite = MakeAsset<Sprite>();
-        sprite->picture = file.PictureOf(ids);
-        sprite->sheetSize = file.Size();
-        return sprite;
-    });
+    return InContent(path, [&] { return FromSvgElements(SvgFile(Content::ReadText(path)), ids); });
+}
+
+AssetRef<Sprite> Sprite::FromSvgElements(const SvgFile& file, const std::vector<std::string>& ids) {
+    AssetRef<Sprite> sprite = MakeAsset<Sprite>();
+    sprite->picture = file.PictureOf(ids);
+    sprite->sheetSize = file.Size();
+    return sprite;
 }
 
 AssetRef<Sprite> Sprite::FromTexture(AssetRef<Texture> texture) {

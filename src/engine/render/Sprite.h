@@ -8,6 +8,7 @@
 #include "engine/render/Texture.h"
 
 class Picture;
+class SvgFile;
 
 // A picture. An SVG is turned into pixels only when it is drawn, at the size that it is drawn.
 class Sprite : public Asset {
@@ -19,6 +20,7 @@ public:
     static std::shared_ptr<Sprite> Load(const std::string& path);
     // Only the elements with these ids, cropped to what they cover; `Bounds` keeps them in their place.
     static AssetRef<Sprite> FromSvgElements(const std::string& path, const std::vector<std::string>& ids);
+    static AssetRef<Sprite> FromSvgElements(const SvgFile& file, const std::vector<std::string>& ids);
     // One art unit to a pixel.
     static AssetRef<Sprite> FromTexture(AssetRef<Texture> texture);
     // A flat shape in art units. It costs only the pixels that it covers, and no texture.

@@ -9,6 +9,8 @@
 
 namespace {
 
+using testing::HasSubstr;
+using testing::ThrowsMessage;
 using Samples = std::vector<std::int16_t>;
 
 constexpr int Second = Audio::SampleRate;
@@ -219,6 +221,17 @@ TEST_F(AudioTest, ADeviceDrawsOnTheMixAndAMissingOneIsLoggedOnce) {
     }
     unsetenv("SDL_AUDIODRIVER");
     EXPECT_EQ(Logged("no sound device"), 1);
+}
+
+// Its header is read while the game goes on loading, so the fault shows where the clip is first needed.
+TEST_F(AudioTest, AClipThatIsNotSoundIsNamedWhereverItIsNeeded) {
+    WriteContent("hum.ogg", "OggS, and no more");
+    const AssetRef<AudioClip> clip = Content::Load<AudioClip>("hum.ogg");
+    for (int i = 0; i < 2; ++i)
+        EXPECT_THAT([&] { clip->Length(); }, ThrowsMessage<ContentError>(HasSubstr("hum.ogg: ")));
+    AudioSource& source = Object::Create("Source").Add<AudioSource>();
+    source.clip = clip;
+    EXPECT_THROW(source.Play(), ContentError);
 }
 
 }  // namespace

@@ -5,7 +5,8 @@
 #include <atomic>
 #include <bit>
 #include <memory>
-#include <thread>
+
+#include "engine/core/Workers.h"
 
 namespace {
 
@@ -13,7 +14,6 @@ namespace {
 constexpr int BandPixels = 40'000, MostBands = 8;
 // What it takes to begin a band, in the time of so many pixels; and the least work that is worth a thread.
 constexpr int BandCost = 4'000, ThreadWork = 30'000;
-constexpr int MostThreads = 8;
 constexpr int PatchTile = 16;
 
 struct Band {
@@ -52,20 +52,33 @@ void PaintBand(const Band& band) {
     for (int row = 0; row < band.rows; ++row) ToByteOrder({firstOfRow(row), static_cast<std::size_t>(job.size.x)});
 }
 
-void PaintBands(std::vector<Band>& bands) {
+// Bands shared out between the thread that asks and some workers. A worker that comes late finds none left, and
+// touches nothing but this.
+struct Painting {
+    std::vector<Band> bands;
+    std::atomic<std::size_t> next = 0, painted = 0;
+
+    void PaintTheRest() {
+        for (std::size_t i = next++; i < bands.size(); i = next++) {
+            PaintBand(bands[i]);
+            if (++painted == bands.size()) painted.notify_all();
+        }
+    }
+};
+
+void PaintBands(std::vector<Band> bands) {
     std::ranges::sort(bands, std::greater(), &Band::Cost);
     long work = 0;
     for (const Band& band : bands) work += band.Cost();
-    static const long cores = std::thread::hardware_concurrency();
-    const long threads = std::min<long>({work / ThreadWork, std::ssize(bands), cores, MostThreads});
+    const long threads = std::min<long>({work / ThreadWork, std::ssize(bands), Workers::Count() + 1L});
 
-    std::atomic<std::size_t> next = 0;
-    const auto paintTheRest = [&] {
-        for (std::size_t i = next++; i < bands.size(); i = next++) PaintBand(bands[i]);
-    };
-    std::vector<std::jthread> helpers;
-    for (long i = 1; i < threads; ++i) helpers.emplace_back(paintTheRest);
-    paintTheRest();
+    const auto painting = std::make_shared<Painting>();
+    painting->bands = std::move(bands);
+    for (long i = 1; i < threads; ++i) Workers::Post([painting] { painting->PaintTheRest(); });
+    painting->PaintTheRest();
+    for (std::size_t painted = painting->painted; painted < painting->bands.size(); painted = painting->painted) {
+        painting->painted.wait(painted);
+    }
 }
 
 bool ShowsAnything(const Bitmap& bitmap, Pixel2 from, Pixel2 to) {
@@ -137,6 +150,6 @@ std::vector<Bitmap> Rasterise(std::span<const RasterJob> jobs) {
             bands.push_back({&job, &bitmap, top, std::min(rows, job.size.y - top)});
         }
     }
-    PaintBands(bands);
+    PaintBands(std::move(bands));
     return bitmaps;
 }
