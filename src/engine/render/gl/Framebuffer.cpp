@@ -12,11 +12,9 @@ constexpr GLenum WindowOrder = 0x80e1;
 Framebuffer::Framebuffer(Pixel2 size) : size(size) {
     glGenFramebuffers(1, &id);
     Bind();
-    // Even where no mask is drawn: without a stencil, Mesa 22 takes a short cut that garbles the colours.
     glGenRenderbuffers(1, &stencil);
     glBindRenderbuffer(GL_RENDERBUFFER, stencil);
     glRenderbufferStorage(GL_RENDERBUFFER, GL_STENCIL_INDEX8, size.x, size.y);
-    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, stencil);
 
     glGenTextures(1, &colors);
     glBindTexture(GL_TEXTURE_2D, colors);
@@ -34,6 +32,12 @@ Framebuffer::~Framebuffer() {
 }
 
 void Framebuffer::Bind() const { glBindFramebuffer(GL_FRAMEBUFFER, id); }
+
+void Framebuffer::UseStencil(bool isUsed) {
+    if (isUsed == hasStencil) return;
+    glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, isUsed ? stencil : 0);
+    hasStencil = isUsed;
+}
 
 void Framebuffer::CopyToWindow() const {
     Bind();

@@ -12,9 +12,12 @@ public:
 
     Pixel2 Size() const { return size; }
     void Bind() const;
+    // Only masks need the stencil, and without one software GL takes a quicker road for plain pictures.
+    void UseStencil(bool isUsed);
     void CopyToWindow() const;
 
 private:
     unsigned id = 0, colors = 0, stencil = 0;
+    bool hasStencil = false;
     Pixel2 size;
 };

@@ -122,12 +122,13 @@ Pipeline::~Pipeline() {
     glDeleteProgram(maskProgram);
 }
 
-void Pipeline::Draw(std::span<const Batches::Batch> batches, const Framebuffer& target) {
+void Pipeline::Draw(std::span<const Batches::Batch> batches, Framebuffer& target) {
     const Pixel2 windowSize = target.Size();
     target.Bind();
     glViewport(0, 0, windowSize.x, windowSize.y);
     glDisable(GL_SCISSOR_TEST);
     const bool hasMasks = std::ranges::any_of(batches, [](const auto& batch) { return batch.state.mask.id != 0; });
+    target.UseStencil(hasMasks);
     if (hasMasks) glClear(GL_STENCIL_BUFFER_BIT);
 
     Upload(batches, windowSize);

@@ -12,7 +12,7 @@ public:
     Pipeline& operator=(const Pipeline&) = delete;
 
     // Over what the target holds.
-    void Draw(std::span<const Batches::Batch> batches, const Framebuffer& target);
+    void Draw(std::span<const Batches::Batch> batches, Framebuffer& target);
     static void Finish();
     // Opaque.
     static Bitmap ReadWindow(Pixel2 windowSize);
