@@ -114,6 +114,10 @@ TEST_F(PainterTest, AMaskHoldsOnlyWhatIsBelowIt) {
     Object& masked = Place(R"({"components": {"SpriteMask": {}}, "children": [{"name": "Brush", "components":
         {"LineRenderer": {"positions": [[-4, 0], [4, 0]], "width": 8, "color": "#f00"}}}]})");
     Place(R"({"components": {"LineRenderer": {"positions": [[0, 0], [0, -6]], "color": "#00f"}}})");
+    // A first frame without a mask draws without the stencil, which the next must bring back.
+    masked.SetActive(false);
+    Paint();
+    masked.SetActive(true);
     const Vec2 center(0);
     for (const auto& shape : {Svg("disc.svg"), Sprite::FromMesh(MakeStrokeMesh({&center, 1}, 200, 0))}) {
         masked.Require<SpriteMask>().sprite = shape;
