@@ -190,7 +190,12 @@ void RasterCache::RasteriseMissing() {
 void RasterCache::UploadMissing() {
     if (!missing.empty()) DropIdleTextures();
     PlaceMissing();
-    for (Entry* entry : missing) entry->raster.texture->Write(entry->raster.corner, std::exchange(entry->bitmap, {}));
+    for (Entry* entry : missing) {
+        Raster& raster = entry->raster;
+        // One at a time, so that each picture's pixels are let go before the next texture is made.
+        if (!raster.texture) raster.texture = std::make_shared<GlTexture>(raster.blockSize, raster.repeats);
+        raster.texture->Write(raster.corner, std::exchange(entry->bitmap, {}));
+    }
     missing.clear();
 }
 
@@ -200,10 +205,6 @@ void RasterCache::PlaceMissing() {
         if (BelongsInAtlas(entry->raster) && !atlas.Place(entry->raster)) homeless.push_back(&entry->raster);
     }
     if (!homeless.empty() || !atlas.Exists()) RepackAtlas(std::move(homeless));
-    for (Entry* entry : missing) {
-        Raster& raster = entry->raster;
-        if (!raster.texture) raster.texture = std::make_shared<GlTexture>(raster.blockSize, raster.repeats);
-    }
 }
 
 void RasterCache::RepackAtlas(std::vector<Raster*> rasters) {

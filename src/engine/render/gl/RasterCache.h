@@ -32,7 +32,7 @@ private:
 
     Raster& RequestPicture(const DrawItem& item);
     Raster& RequestTexture(const DrawItem& item);
-    // Gives a texture to each of `missing`.
+    // Finds room in the atlas for those of `missing` that belong there.
     void PlaceMissing();
     // With these and as many of those that it holds as there is room for, the last used first.
     void RepackAtlas(std::vector<Raster*> rasters);
