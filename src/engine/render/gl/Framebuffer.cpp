@@ -35,6 +35,7 @@ void Framebuffer::Bind() const { glBindFramebuffer(GL_FRAMEBUFFER, id); }
 
 void Framebuffer::UseStencil(bool isUsed) {
     if (isUsed == hasStencil) return;
+    Bind();
     glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_STENCIL_ATTACHMENT, GL_RENDERBUFFER, isUsed ? stencil : 0);
     hasStencil = isUsed;
 }
