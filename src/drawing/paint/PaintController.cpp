@@ -3,6 +3,7 @@
 #include "drawing/level/Level.h"
 #include "drawing/level/LevelHost.h"
 #include "drawing/paint/PaintContent.h"
+#include "drawing/paint/PolygonControl.h"
 #include "drawing/pen/PenControl.h"
 #include "engine/core/Pointer.h"
 #include "engine/geometry/PolygonCollider.h"
@@ -26,6 +27,11 @@ void PaintController::Init(Level& owner, LayerMask layers) {
     level = owner;
     _levelLayer = layers;
     _cam = Camera::Main();
+    std::vector<PolygonControl*> coverages;
+    for (const Ref<PaintContent>& area : paintContents) {
+        if (area->polygonControl) coverages.push_back(area->polygonControl.Get());
+    }
+    PolygonControl::PrepareColliders(coverages);
     Rect content;
     for (const Ref<PaintContent>& area : paintContents) {
         area->OnInit(*this);

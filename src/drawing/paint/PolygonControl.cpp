@@ -1,6 +1,7 @@
 #include "drawing/paint/PolygonControl.h"
 
 #include "engine/assets/Fields.h"
+#include "engine/core/Workers.h"
 #include "engine/geometry/PolygonCollider.h"
 
 namespace {
@@ -10,21 +11,37 @@ constexpr float CoverRadius = 3;
 constexpr Vec2 PenStartOffset{-0.11f, 0.276f};
 // This much of an area's edge lies under a stroke, and so does any sliver twice as wide.
 constexpr float HiddenRim = 0.06f;
+// The outline's curves are flattened finely for its fill. Pieces that count coverage need a tenth of the rim, and
+// splitting takes a third as long with it.
+constexpr float PieceTolerance = 0.005f;
 
 std::vector<Polyline> ConvexShapes(const Region& outline) {
-    const Region seen = Polygons::Offset(outline, -HiddenRim);
-    return Polygons::SplitConvex(seen.empty() ? outline : seen, PiecesPerArea);
+    Region coarse;
+    for (const Polyline& ring : outline) coarse.push_back(Polygons::Simplified(ring, PieceTolerance));
+    const Region seen = Polygons::Offset(coarse, -HiddenRim);
+    return Polygons::SplitConvex(seen.empty() ? coarse : seen, PiecesPerArea);
 }
 
 }  // namespace
 
 void PolygonControl::Describe(Fields& fields) { fields.Required("parentPolygonCollider", parentPolygonCollider); }
 
+void PolygonControl::PrepareColliders(std::span<PolygonControl* const> controls) {
+    std::vector<Region> outlines;
+    for (const PolygonControl* control : controls) outlines.push_back(control->parentPolygonCollider->WorldPaths());
+    std::vector<std::vector<Polyline>> shapes(controls.size());
+    Workers::ShareOut(controls.size(), Workers::Count(), [&](std::size_t i) { shapes[i] = ConvexShapes(outlines[i]); });
+    for (std::size_t i = 0; i < controls.size(); ++i) controls[i]->preparedShapes = std::move(shapes[i]);
+}
+
 void PolygonControl::GenCollider() {
     polygonColliders.clear();
     polygonContainer = Object::Create("PolygonContainer", &GetObject());
     polygonContainer->SetLocalPosition(-GetObject().Position());
-    for (Polyline& shape : ConvexShapes(parentPolygonCollider->WorldPaths())) {
+    std::vector<Polyline> shapes =
+        preparedShapes ? std::move(*preparedShapes) : ConvexShapes(parentPolygonCollider->WorldPaths());
+    preparedShapes.reset();
+    for (Polyline& shape : shapes) {
         Object& piece = Object::Create(fmt::format("Collider {}", polygonColliders.size()), polygonContainer.Get());
         polygonColliders.emplace_back(piece.Add<PolygonCollider>())->paths = {std::move(shape)};
     }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/geometry/Polygons.h"
 
 class PolygonCollider;
 
@@ -11,6 +14,8 @@ class PolygonControl : public Component {
 public:
     void Describe(Fields& fields) override;
 
+    // Works out the pieces of each outline, side by side, for the controls' next GenCollider.
+    static void PrepareColliders(std::span<PolygonControl* const> controls);
     void GenCollider();
     // Covers every piece near the point.
     void DisableCollider(Vec2 point);
@@ -39,6 +44,7 @@ public:
 private:
     void Cover(const PolygonCollider& piece);
 
+    std::optional<std::vector<Polyline>> preparedShapes;
     std::vector<Ref<PolygonCollider>> polygonColliders;
     float polygonsCount = 0, currentCount = 0;
     Ref<Object> polygonContainer;

@@ -1,6 +1,7 @@
 #include "drawing/picture/PaintingPictureLevel.h"
 
 #include "drawing/camera/Framing.h"
+#include "drawing/paint/PolygonControl.h"
 #include "drawing/pen/PenControl.h"
 #include "drawing/picture/PictureHost.h"
 #include "drawing/picture/SpriteRendererContent.h"
@@ -36,6 +37,9 @@ void PaintingPictureLevel::Describe(Fields& fields) {
 void PaintingPictureLevel::Initialized() {
     _isBlocked = true;
     host = World::FindFirst<PictureHost>();
+    std::vector<PolygonControl*> coverages;
+    for (const Ref<SpriteRendererContent>& content : _listPaintContents) coverages.push_back(&content->Coverage());
+    PolygonControl::PrepareColliders(coverages);
     for (std::size_t i = 0; i < _listPaintContents.size(); ++i) {
         _listPaintContents[i]
             ->OnCompletedContent({this, &PaintingPictureLevel::NextStep})

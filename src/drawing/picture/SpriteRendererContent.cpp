@@ -196,6 +196,7 @@ Vec3 SpriteRendererContent::GetPosition(Vec3 p) const {
 }
 
 const PolygonControl& SpriteRendererContent::Coverage() const { return *_polygonControl; }
+PolygonControl& SpriteRendererContent::Coverage() { return *_polygonControl; }
 
 SpriteRendererContent& SpriteRendererContent::OnCompletedContent(Callback<> onCompleted) {
     _onCompleted = std::move(onCompleted);

@@ -52,6 +52,7 @@ public:
     // The nearest place that the pen may go to.
     Vec3 GetPosition(Vec3 p) const;
     const PolygonControl& Coverage() const;
+    PolygonControl& Coverage();
 
     // For building a template.
     SpriteRendererContent& OnCompletedContent(Callback<> onCompleted);

@@ -1,8 +1,11 @@
 #include "engine/core/Workers.h"
 
 #include <algorithm>
+#include <atomic>
 #include <condition_variable>
 #include <deque>
+#include <exception>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -48,6 +51,27 @@ private:
     std::vector<std::jthread> threads;
 };
 
+// What a late worker may still touch once the caller has gone on.
+struct Sharing {
+    std::function<void(std::size_t)> task;
+    std::size_t count = 0;
+    std::atomic<std::size_t> next = 0, done = 0;
+    std::mutex failing;
+    std::exception_ptr failure;
+
+    void RunTheRest() {
+        for (std::size_t i = next++; i < count; i = next++) {
+            try {
+                task(i);
+            } catch (...) {
+                const std::scoped_lock lock(failing);
+                if (!failure) failure = std::current_exception();
+            }
+            if (++done == count) done.notify_all();
+        }
+    }
+};
+
 Pool& Shared() {
     static Pool pool;
     return pool;
@@ -58,3 +82,14 @@ Pool& Shared() {
 void Workers::Start() { Shared(); }
 int Workers::Count() { return Shared().Count(); }
 void Workers::Post(std::function<void()> work) { Shared().Post(std::move(work)); }
+
+void Workers::ShareOut(std::size_t count, int helpers, std::function<void(std::size_t)> task) {
+    const auto sharing = std::make_shared<Sharing>();
+    sharing->task = std::move(task);
+    sharing->count = count;
+    const auto posts = std::min<std::size_t>(std::clamp(helpers, 0, Count()), count > 0 ? count - 1 : 0);
+    for (std::size_t i = 0; i < posts; ++i) Post([sharing] { sharing->RunTheRest(); });
+    sharing->RunTheRest();
+    for (std::size_t done = sharing->done; done < count; done = sharing->done) sharing->done.wait(done);
+    if (sharing->failure) std::rethrow_exception(sharing->failure);
+}

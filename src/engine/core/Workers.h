@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 
 // Threads that wait for work, started once for the whole game. Starting threads for each piece of work would cost more
@@ -14,4 +15,7 @@ public:
     static int Count();
     // Has one of them run `work`, in the order posted. It must not wait for other work.
     static void Post(std::function<void()> work);
+    // Runs `task` for every index below `count`, on this thread and on up to `helpers` workers, and returns when all
+    // have run, throwing the first exception that any threw. A worker that comes late finds nothing left to do.
+    static void ShareOut(std::size_t count, int helpers, std::function<void(std::size_t index)> task);
 };

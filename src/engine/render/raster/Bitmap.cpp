@@ -2,7 +2,6 @@
 
 #include <cairo.h>
 
-#include <atomic>
 #include <bit>
 #include <memory>
 
@@ -52,33 +51,12 @@ void PaintBand(const Band& band) {
     for (int row = 0; row < band.rows; ++row) ToByteOrder({firstOfRow(row), static_cast<std::size_t>(job.size.x)});
 }
 
-// Bands shared out between the thread that asks and some workers. A worker that comes late finds none left, and
-// touches nothing but this.
-struct Painting {
-    std::vector<Band> bands;
-    std::atomic<std::size_t> next = 0, painted = 0;
-
-    void PaintTheRest() {
-        for (std::size_t i = next++; i < bands.size(); i = next++) {
-            PaintBand(bands[i]);
-            if (++painted == bands.size()) painted.notify_all();
-        }
-    }
-};
-
 void PaintBands(std::vector<Band> bands) {
     std::ranges::sort(bands, std::greater(), &Band::Cost);
     long work = 0;
     for (const Band& band : bands) work += band.Cost();
     const long threads = std::min<long>({work / ThreadWork, std::ssize(bands), Workers::Count() + 1L});
-
-    const auto painting = std::make_shared<Painting>();
-    painting->bands = std::move(bands);
-    for (long i = 1; i < threads; ++i) Workers::Post([painting] { painting->PaintTheRest(); });
-    painting->PaintTheRest();
-    for (std::size_t painted = painting->painted; painted < painting->bands.size(); painted = painting->painted) {
-        painting->painted.wait(painted);
-    }
+    Workers::ShareOut(bands.size(), static_cast<int>(threads) - 1, [&bands](std::size_t i) { PaintBand(bands[i]); });
 }
 
 bool ShowsAnything(const Bitmap& bitmap, Pixel2 from, Pixel2 to) {
