@@ -159,8 +159,13 @@ void Pipeline::Upload(std::span<const Batches::Batch> batches, Pixel2 windowSize
         starts.push_back(static_cast<int>(vertices.size()));
     }
     for (Vertex& vertex : vertices) vertex.position = toClipSpace * vertex.position;
-    const auto bytes = static_cast<GLsizeiptr>(vertices.size() * sizeof(Vertex));
-    glBufferData(GL_ARRAY_BUFFER, bytes, vertices.data(), GL_STREAM_DRAW);
+    // The store only grows: one of a new size in every frame left holes in the heaps, which grew by them.
+    const auto bytes = static_cast<long>(vertices.size() * sizeof(Vertex));
+    if (bytes > bufferCapacity) {
+        bufferCapacity = std::max(bytes, bufferCapacity + bufferCapacity / 2);
+        glBufferData(GL_ARRAY_BUFFER, bufferCapacity, nullptr, GL_STREAM_DRAW);
+    }
+    glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, vertices.data());
 }
 
 void Pipeline::Apply(const DrawState& state, Pixel2 windowSize) {

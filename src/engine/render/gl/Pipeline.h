@@ -23,6 +23,8 @@ private:
 
     unsigned buffer = 0, nearestSampler = 0, colorProgram = 0, fadeProgram = 0, maskProgram = 0;
     std::vector<Vertex> vertices;
+    // Of the vertex buffer's store, in bytes.
+    long bufferCapacity = 0;
     // The first vertex of each batch, and then their end.
     std::vector<int> starts;
 };
