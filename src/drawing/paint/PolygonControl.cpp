@@ -29,9 +29,8 @@ void PolygonControl::Describe(Fields& fields) { fields.Required("parentPolygonCo
 void PolygonControl::PrepareColliders(std::span<PolygonControl* const> controls) {
     std::vector<Region> outlines;
     for (const PolygonControl* control : controls) outlines.push_back(control->parentPolygonCollider->WorldPaths());
-    std::vector<std::vector<Polyline>> shapes(controls.size());
-    Workers::ShareOut(controls.size(), Workers::Count(), [&](std::size_t i) { shapes[i] = ConvexShapes(outlines[i]); });
-    for (std::size_t i = 0; i < controls.size(); ++i) controls[i]->preparedShapes = std::move(shapes[i]);
+    Workers::ShareOut(controls.size(), Workers::Count(),
+                      [&](std::size_t i) { controls[i]->preparedShapes = ConvexShapes(outlines[i]); });
 }
 
 void PolygonControl::GenCollider() {
