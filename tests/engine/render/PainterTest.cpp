@@ -243,7 +243,8 @@ TEST_F(PainterTest, WhatStaysOnScreenSurvivesTheAtlasFillingUp) {
     for (int frame = 0; frame < 300; ++frame) {
         changing.sprite = Sprite::Load("square.svg");
         Paint();
-        ASSERT_EQ(painter.DrawCalls(), 1);
+        // The plain ground, then both tinted pictures from one atlas.
+        ASSERT_EQ(painter.DrawCalls(), 2);
         ASSERT_THAT((std::array{At({0, 0}), At({0.75f, 0.75f}), At({0, 4})}), testing::ElementsAre(Red, White, Blue));
     }
 }

@@ -97,6 +97,13 @@ bool LiesOnPixels(const DrawItem& item, const Raster& raster) {
            glm::distance(corner, glm::round(corner)) < Tolerance;
 }
 
+constexpr Color32 White{255, 255, 255, 255};
+
+bool IsTinted(const ShownItem& shown) {
+    if (shown.item->IsQuad()) return shown.item->quad.color != White;
+    return std::ranges::any_of(shown.triangles, [](const Vertex& corner) { return corner.color != White; });
+}
+
 bool Overlaps(const Batches::Batch& batch, const Rect& box) {
     return batch.box.Overlaps(box) &&
            std::ranges::any_of(batch.members, [&box](const auto& member) { return member.box.Overlaps(box); });
@@ -119,7 +126,9 @@ void Batches::Add(const ShownItem& shown, bool isCover, const Rect& region) {
     const Rect box = item.box.ClippedTo(region), clip = item.clip.ClippedTo(region);
     if (box.IsEmpty()) return;
     const bool interpolates = !isCover || !LiesOnPixels(item, *shown.raster);
-    Batch& batch = BatchFor({shown.raster->texture.get(), clip, item.mask, !isCover, interpolates, item.fades}, box);
+    const DrawState state{
+        shown.raster->texture.get(), clip, item.mask, !isCover, interpolates, item.fades, IsTinted(shown)};
+    Batch& batch = BatchFor(state, box);
     batch.box = batch.members.empty() ? box : batch.box.With(box);
     batch.members.push_back({&shown, box});
 }

@@ -12,6 +12,8 @@ struct DrawState {
     bool interpolates = true;
     // With the shader that works out fading edges.
     bool fades = false;
+    // Whether its colours are not white: without, the pictures' own are drawn, which is quicker in software.
+    bool tints = true;
 
     bool operator==(const DrawState&) const = default;
 };

@@ -2,10 +2,32 @@
 
 #include <GLES3/gl3.h>
 
-GlTexture::GlTexture(Pixel2 size, bool repeats) : size(size) {
+#include <cstring>
+
+namespace {
+
+// GL_BGRA_EXT.
+constexpr GLenum WindowOrder = 0x80e1;
+
+bool CanHoldWindowOrder() {
+    static const bool canHold = [] {
+        const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));
+        return extensions && std::strstr(extensions, "GL_EXT_texture_format_BGRA8888");
+    }();
+    return canHold;
+}
+
+}  // namespace
+
+GlTexture::GlTexture(Pixel2 size, bool repeats) : size(size), isInWindowOrder(CanHoldWindowOrder()) {
     glGenTextures(1, &id);
     Bind();
-    glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
+    if (isInWindowOrder) {
+        const auto order = static_cast<GLint>(WindowOrder);
+        glTexImage2D(GL_TEXTURE_2D, 0, order, size.x, size.y, 0, WindowOrder, GL_UNSIGNED_BYTE, nullptr);
+    } else {
+        glTexStorage2D(GL_TEXTURE_2D, 1, GL_RGBA8, size.x, size.y);
+    }
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
     for (const GLenum axis : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
         glTexParameteri(GL_TEXTURE_2D, axis, repeats ? GL_REPEAT : GL_CLAMP_TO_EDGE);
@@ -16,10 +38,13 @@ GlTexture::~GlTexture() { glDeleteTextures(1, &id); }
 
 void GlTexture::Bind() const { glBindTexture(GL_TEXTURE_2D, id); }
 
-void GlTexture::Write(Pixel2 corner, const Bitmap& bitmap) {
+void GlTexture::Write(Pixel2 corner, Bitmap bitmap) {
+    if (isInWindowOrder) {
+        for (Color32& pixel : bitmap.pixels) std::swap(pixel.r, pixel.b);
+    }
     Bind();
-    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, bitmap.size.x, bitmap.size.y, GL_RGBA, GL_UNSIGNED_BYTE,
-                    bitmap.pixels.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, corner.x, corner.y, bitmap.size.x, bitmap.size.y,
+                    isInWindowOrder ? WindowOrder : GL_RGBA, GL_UNSIGNED_BYTE, bitmap.pixels.data());
 }
 
 void GlTexture::CopyFrom(const GlTexture& source, std::span<const Move> moves) {

@@ -2,7 +2,8 @@
 
 #include "engine/render/raster/Bitmap.h"
 
-// Premultiplied pixels on the graphics card, sampled smoothly.
+// Premultiplied pixels on the graphics card, sampled smoothly. Where it can, the card holds them in the order of most
+// windows' pixels: for those, software GL takes a quicker road that is not open to others.
 class GlTexture {
 public:
     explicit GlTexture(Pixel2 size, bool repeats = false);
@@ -12,7 +13,8 @@ public:
 
     Pixel2 Size() const { return size; }
     void Bind() const;
-    void Write(Pixel2 corner, const Bitmap& bitmap);
+    // Reorders the bitmap's pixels in place, on the way.
+    void Write(Pixel2 corner, Bitmap bitmap);
 
     struct Move {
         Pixel2 from, to, size;
@@ -22,4 +24,5 @@ public:
 private:
     unsigned id = 0;
     Pixel2 size;
+    bool isInWindowOrder = false;
 };

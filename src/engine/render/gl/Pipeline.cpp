@@ -21,13 +21,22 @@ void main() {
     fade = cornerFade;
 })";
 
+// Software GL has a quicker road for simple shaders, which the plain one takes. On it, a picture held in window order
+// comes out garbled when a colour is laid over it, so these read the fragment's w, which keeps them off it. It is 1.
 constexpr const char* ColorShader = R"(#version 300 es
 precision highp float;
 uniform highp sampler2D pixels;
 in vec2 uv;
 in vec4 color;
 out vec4 result;
-void main() { result = texture(pixels, uv) * color; })";
+void main() { result = texture(pixels, uv) * color * gl_FragCoord.w; })";
+
+constexpr const char* PlainShader = R"(#version 300 es
+precision highp float;
+uniform highp sampler2D pixels;
+in vec2 uv;
+out vec4 result;
+void main() { result = texture(pixels, uv); })";
 
 constexpr const char* FadeShader = R"(#version 300 es
 precision highp float;
@@ -36,7 +45,7 @@ in vec2 uv;
 in vec4 color;
 in vec2 fade;
 out vec4 result;
-void main() { result = texture(pixels, uv) * color * clamp(min(fade.x, fade.y), 0.0, 1.0); })";
+void main() { result = texture(pixels, uv) * color * clamp(min(fade.x, fade.y), 0.0, 1.0) * gl_FragCoord.w; })";
 
 constexpr const char* MaskShader = R"(#version 300 es
 precision highp float;
@@ -95,7 +104,8 @@ void SetMask(const MaskUse& mask) {
 }  // namespace
 
 Pipeline::Pipeline()
-    : colorProgram(MakeProgram(ColorShader)),
+    : plainProgram(MakeProgram(PlainShader)),
+      colorProgram(MakeProgram(ColorShader)),
       fadeProgram(MakeProgram(FadeShader)),
       maskProgram(MakeProgram(MaskShader)) {
     glReleaseShaderCompiler();
@@ -117,6 +127,7 @@ Pipeline::Pipeline()
 Pipeline::~Pipeline() {
     glDeleteBuffers(1, &buffer);
     glDeleteSamplers(1, &nearestSampler);
+    glDeleteProgram(plainProgram);
     glDeleteProgram(colorProgram);
     glDeleteProgram(fadeProgram);
     glDeleteProgram(maskProgram);
@@ -169,7 +180,10 @@ void Pipeline::Upload(std::span<const Batches::Batch> batches, Pixel2 windowSize
 }
 
 void Pipeline::Apply(const DrawState& state, Pixel2 windowSize) {
-    glUseProgram(state.mask.isShape ? maskProgram : state.fades ? fadeProgram : colorProgram);
+    glUseProgram(state.mask.isShape ? maskProgram
+                 : state.fades      ? fadeProgram
+                 : state.tints      ? colorProgram
+                                    : plainProgram);
     if (state.mask.isShape) glUniform1f(glGetUniformLocation(maskProgram, "cutoff"), state.mask.alphaCutoff);
     state.texture->Bind();
     glBindSampler(0, state.interpolates ? 0 : nearestSampler);

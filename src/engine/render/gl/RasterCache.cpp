@@ -105,7 +105,7 @@ void UploadRows(const Texture& source, int sinceRevision, GlTexture& target) {
         const auto scaled = [&pixel](int value) { return static_cast<std::uint8_t>((value * pixel.a + 127) / 255); };
         pixel = {scaled(pixel.r), scaled(pixel.g), scaled(pixel.b), pixel.a};
     }
-    target.Write({0, first}, rows);
+    target.Write({0, first}, std::move(rows));
 }
 
 }  // namespace
