@@ -97,13 +97,6 @@ bool LiesOnPixels(const DrawItem& item, const Raster& raster) {
            glm::distance(corner, glm::round(corner)) < Tolerance;
 }
 
-constexpr Color32 White{255, 255, 255, 255};
-
-bool IsTinted(const ShownItem& shown) {
-    if (shown.item->IsQuad()) return shown.item->quad.color != White;
-    return std::ranges::any_of(shown.triangles, [](const Vertex& corner) { return corner.color != White; });
-}
-
 bool Overlaps(const Batches::Batch& batch, const Rect& box) {
     return batch.box.Overlaps(box) &&
            std::ranges::any_of(batch.members, [&box](const auto& member) { return member.box.Overlaps(box); });
@@ -127,7 +120,7 @@ void Batches::Add(const ShownItem& shown, bool isCover, const Rect& region) {
     if (box.IsEmpty()) return;
     const bool interpolates = !isCover || !LiesOnPixels(item, *shown.raster);
     const DrawState state{
-        shown.raster->texture.get(), clip, item.mask, !isCover, interpolates, item.fades, IsTinted(shown)};
+        shown.raster->texture.get(), clip, item.mask, !isCover, interpolates, item.fades, shown.isTinted};
     Batch& batch = BatchFor(state, box);
     batch.box = batch.members.empty() ? box : batch.box.With(box);
     batch.members.push_back({&shown, box});
