@@ -142,6 +142,28 @@ TEST_F(PainterTest, EdgesAreSmoothWithoutADarkFringe) {
     EXPECT_GT(std::ranges::count_if(aroundDisc, [](Color32 pixel) { return pixel.g > 30 && pixel.g < 225; }), 100);
 }
 
+TEST_F(PainterTest, WhiteSeeThroughPicturesShowWhatIsBehindThemEachByItsOwnOpacity) {
+    PlaceSprite(Svg("square.svg"), Blue).GetObject().SetLocalScale(2);
+    // One picture, so both would be drawn in one call if their opacities were not told apart.
+    constexpr std::array<std::pair<float, std::uint8_t>, 2> Panes{{{-1.5f, 128}, {1.5f, 64}}};
+    for (const auto& [x, opacity] : Panes) {
+        Object& pane = PlaceSprite(Svg("square.svg"), {255, 255, 255, opacity}).GetObject();
+        pane.SetLocalScale(0.5f);
+        pane.SetPosition({x, 0, 0});
+    }
+    Paint();
+    const auto near = [](Color32 expected) {
+        using testing::AllOf, testing::Field, testing::Ge, testing::Le;
+        const auto channel = [](std::uint8_t Color32::*which, int value) {
+            return Field(which, AllOf(Ge(std::max(value - 2, 0)), Le(std::min(value + 2, 255))));
+        };
+        return AllOf(channel(&Color32::r, expected.r), channel(&Color32::g, expected.g),
+                     channel(&Color32::b, expected.b));
+    };
+    EXPECT_THAT((std::array{At({-1.5f, 0}), At({1.5f, 0}), At({0, 3})}),
+                testing::ElementsAre(near({128, 128, 255, 255}), near({64, 64, 255, 255}), near(Blue)));
+}
+
 TEST_F(PainterTest, AStrokeIsSolidAlongItsLineAndFadesOutAcrossItsEdge) {
     // In art units: a world unit is 100 of them, and 20 pixels. The line turns sharply at the top.
     const std::array line{Vec2(-300, -300), Vec2(0, 0), Vec2(300, -300)};

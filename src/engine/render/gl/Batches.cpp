@@ -119,8 +119,10 @@ void Batches::Add(const ShownItem& shown, bool isCover, const Rect& region) {
     const Rect box = item.box.ClippedTo(region), clip = item.clip.ClippedTo(region);
     if (box.IsEmpty()) return;
     const bool interpolates = !isCover || !LiesOnPixels(item, *shown.raster);
+    // The shader for fading edges always lays the colours over the pictures.
+    const Tint tint = item.fades ? Tint{true, 255} : shown.tint;
     const DrawState state{
-        shown.raster->texture.get(), clip, item.mask, !isCover, interpolates, item.fades, shown.isTinted};
+        shown.raster->texture.get(), clip, item.mask, !isCover, interpolates, item.fades, tint.isColored, tint.opacity};
     Batch& batch = BatchFor(state, box);
     batch.box = batch.members.empty() ? box : batch.box.With(box);
     batch.members.push_back({&shown, box});

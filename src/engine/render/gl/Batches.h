@@ -14,6 +14,8 @@ struct DrawState {
     bool fades = false;
     // Whether its colours are not white: without, the pictures' own are drawn, which is quicker in software.
     bool tints = true;
+    // Of the pictures' own colours, where it does not tint.
+    std::uint8_t opacity = 255;
 
     bool operator==(const DrawState&) const = default;
 };

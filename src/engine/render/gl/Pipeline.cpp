@@ -38,6 +38,15 @@ in vec2 uv;
 out vec4 result;
 void main() { result = texture(pixels, uv); })";
 
+// Uniform, not a corner's colour, so that it takes the quicker road too.
+constexpr const char* SeeThroughShader = R"(#version 300 es
+precision highp float;
+uniform highp sampler2D pixels;
+uniform float opacity;
+in vec2 uv;
+out vec4 result;
+void main() { result = texture(pixels, uv) * opacity; })";
+
 constexpr const char* FadeShader = R"(#version 300 es
 precision highp float;
 uniform highp sampler2D pixels;
@@ -105,10 +114,13 @@ void SetMask(const MaskUse& mask) {
 
 Pipeline::Pipeline()
     : plainProgram(MakeProgram(PlainShader)),
+      seeThroughProgram(MakeProgram(SeeThroughShader)),
       colorProgram(MakeProgram(ColorShader)),
       fadeProgram(MakeProgram(FadeShader)),
       maskProgram(MakeProgram(MaskShader)) {
     glReleaseShaderCompiler();
+    opacityPlace = glGetUniformLocation(seeThroughProgram, "opacity");
+    cutoffPlace = glGetUniformLocation(maskProgram, "cutoff");
     glGenBuffers(1, &buffer);
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
     SetAttribute(0, 2, GL_FLOAT, offsetof(Vertex, position));
@@ -128,6 +140,7 @@ Pipeline::~Pipeline() {
     glDeleteBuffers(1, &buffer);
     glDeleteSamplers(1, &nearestSampler);
     glDeleteProgram(plainProgram);
+    glDeleteProgram(seeThroughProgram);
     glDeleteProgram(colorProgram);
     glDeleteProgram(fadeProgram);
     glDeleteProgram(maskProgram);
@@ -180,11 +193,14 @@ void Pipeline::Upload(std::span<const Batches::Batch> batches, Pixel2 windowSize
 }
 
 void Pipeline::Apply(const DrawState& state, Pixel2 windowSize) {
-    glUseProgram(state.mask.isShape ? maskProgram
-                 : state.fades      ? fadeProgram
-                 : state.tints      ? colorProgram
-                                    : plainProgram);
-    if (state.mask.isShape) glUniform1f(glGetUniformLocation(maskProgram, "cutoff"), state.mask.alphaCutoff);
+    const GLuint program = state.mask.isShape    ? maskProgram
+                           : state.fades         ? fadeProgram
+                           : state.tints         ? colorProgram
+                           : state.opacity < 255 ? seeThroughProgram
+                                                 : plainProgram;
+    glUseProgram(program);
+    if (program == maskProgram) glUniform1f(cutoffPlace, state.mask.alphaCutoff);
+    if (program == seeThroughProgram) glUniform1f(opacityPlace, static_cast<float>(state.opacity) / 255);
     state.texture->Bind();
     glBindSampler(0, state.interpolates ? 0 : nearestSampler);
     SetEnabled(GL_BLEND, state.blends);

@@ -21,7 +21,9 @@ private:
     void Upload(std::span<const Batches::Batch> batches, Pixel2 windowSize);
     void Apply(const DrawState& state, Pixel2 windowSize);
 
-    unsigned buffer = 0, nearestSampler = 0, plainProgram = 0, colorProgram = 0, fadeProgram = 0, maskProgram = 0;
+    unsigned buffer = 0, nearestSampler = 0;
+    unsigned plainProgram = 0, seeThroughProgram = 0, colorProgram = 0, fadeProgram = 0, maskProgram = 0;
+    int opacityPlace = -1, cutoffPlace = -1;
     std::vector<Vertex> vertices;
     // Of the vertex buffer's store, in bytes.
     long bufferCapacity = 0;

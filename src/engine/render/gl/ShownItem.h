@@ -1,15 +1,24 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <span>
 
 #include "engine/render/DrawItem.h"
 #include "engine/render/gl/Raster.h"
 
-// Whether any of its colours is not white.
-inline bool IsTinted(const DrawItem& item, std::span<const Vertex> triangles) {
-    const auto isTint = [](Color32 color) { return color != Color32{255, 255, 255, 255}; };
-    return item.IsQuad() ? isTint(item.quad.color) : std::ranges::any_of(triangles, isTint, &Vertex::color);
+// How an item's colours change its pictures': by colours of their own, or only by how much of them shows.
+struct Tint {
+    bool isColored = false;
+    // Where it is not coloured; in a premultiplied white, every channel is this.
+    std::uint8_t opacity = 255;
+};
+
+inline Tint TintOf(const DrawItem& item, std::span<const Vertex> triangles) {
+    const Color32 color = item.IsQuad() || triangles.empty() ? item.quad.color : triangles.front().color;
+    const bool isWhite = color.r == color.a && color.g == color.a && color.b == color.a;
+    const bool isOne = std::ranges::all_of(triangles, [color](const Vertex& corner) { return corner.color == color; });
+    return isWhite && isOne ? Tint{false, color.a} : Tint{true, 255};
 }
 
 // An item of a draw list that is not hidden, with all that it is drawn from.
@@ -19,5 +28,5 @@ struct ShownItem {
     // Valid for its own frame only, unlike the id.
     const Raster* raster;
     int rasterId = raster->id;
-    bool isTinted = IsTinted(*item, triangles);
+    Tint tint = TintOf(*item, triangles);
 };
