@@ -9,7 +9,7 @@
 
 namespace {
 
-// Beyond so many, the boxes of a change are drawn as one.
+// Beyond so many, the boxes of a change are drawn as one, and then faded pictures join the calls that colour.
 constexpr std::size_t MostDrawCalls = 24;
 
 bool Encloses(const Rect& outer, const Rect& inner) { return outer.With(inner) == outer; }
@@ -35,7 +35,7 @@ struct Painter::Parts {
     const DrawItem* FindCover();
     // Fills `cover` and `shown`.
     void FindShown();
-    void MakeBatches(const Damage& damage, const ShownItem& background);
+    void MakeBatches(const Damage& damage, const ShownItem& background, bool savesCalls = false);
     void DrawChanges();
 
     RasterCache rasters;
@@ -70,8 +70,8 @@ void Painter::Parts::FindShown() {
     }
 }
 
-void Painter::Parts::MakeBatches(const Damage& damage, const ShownItem& background) {
-    batches.Clear();
+void Painter::Parts::MakeBatches(const Damage& damage, const ShownItem& background, bool savesCalls) {
+    batches.Clear(savesCalls);
     for (const Rect& region : damage.Boxes()) {
         if (!cover || !Encloses(Viewport::Area(), region)) batches.Add(background, false, region);
         for (const ShownItem& item : shown) batches.Add(item, item.item == cover, region);
@@ -94,6 +94,7 @@ void Painter::Parts::DrawChanges() {
         damage.Join();
         MakeBatches(damage, background);
     }
+    if (batches.All().size() > MostDrawCalls) MakeBatches(damage, background, true);
 
     if (!pipeline) pipeline.emplace();
     if (isResized) framebuffer.emplace(size);

@@ -14,6 +14,15 @@ namespace {
 constexpr Vec2 WindowSize{180, 320};
 constexpr Color32 White{255, 255, 255, 255}, Red{255, 0, 0, 255}, Green{0, 255, 0, 255}, Blue{0, 0, 255, 255};
 
+// Within 2 in each colour, where a share of one colour is rounded.
+auto Near(Color32 expected) {
+    using testing::AllOf, testing::Field, testing::Ge, testing::Le;
+    const auto channel = [](std::uint8_t Color32::*which, int value) {
+        return Field(which, AllOf(Ge(std::max(value - 2, 0)), Le(std::min(value + 2, 255))));
+    };
+    return AllOf(channel(&Color32::r, expected.r), channel(&Color32::g, expected.g), channel(&Color32::b, expected.b));
+}
+
 // A world unit is 20 pixels, and the background is white.
 class PainterTest : public AppTest {
 protected:
@@ -152,16 +161,22 @@ TEST_F(PainterTest, WhiteSeeThroughPicturesShowWhatIsBehindThemEachByItsOwnOpaci
         pane.SetPosition({x, 0, 0});
     }
     Paint();
-    const auto near = [](Color32 expected) {
-        using testing::AllOf, testing::Field, testing::Ge, testing::Le;
-        const auto channel = [](std::uint8_t Color32::*which, int value) {
-            return Field(which, AllOf(Ge(std::max(value - 2, 0)), Le(std::min(value + 2, 255))));
-        };
-        return AllOf(channel(&Color32::r, expected.r), channel(&Color32::g, expected.g),
-                     channel(&Color32::b, expected.b));
-    };
     EXPECT_THAT((std::array{At({-1.5f, 0}), At({1.5f, 0}), At({0, 3})}),
-                testing::ElementsAre(near({128, 128, 255, 255}), near({64, 64, 255, 255}), near(Blue)));
+                testing::ElementsAre(Near({128, 128, 255, 255}), Near({64, 64, 255, 255}), Near(Blue)));
+}
+
+TEST_F(PainterTest, BeyondSoManyCallsFadedPicturesJoinTheCallsThatColour) {
+    // A row of overlapping squares, coloured and faded by turns, would need a call for each.
+    Camera::Main()->background = Blue.ToColor();
+    for (int i = 0; i < 26; ++i) {
+        Object& square = PlaceSprite(Svg("square.svg"), i % 2 ? Color32{255, 255, 255, 128} : Red).GetObject();
+        square.SetLocalScale(0.3f);
+        square.SetPosition({-4 + 0.3f * static_cast<float>(i), 0, 0});
+    }
+    Paint();
+    // The ground is coloured too, and shares the squares' atlas.
+    EXPECT_EQ(painter.DrawCalls(), 1);
+    EXPECT_THAT((std::array{At({-4, 0}), At({4, 0})}), testing::ElementsAre(Red, Near({128, 128, 255, 255})));
 }
 
 TEST_F(PainterTest, AStrokeIsSolidAlongItsLineAndFadesOutAcrossItsEdge) {

@@ -123,12 +123,19 @@ void Batches::Add(const ShownItem& shown, bool isCover, const Rect& region) {
     const Tint tint = item.fades ? Tint{true, 255} : shown.tint;
     const DrawState state{
         shown.raster->texture.get(), clip, item.mask, !isCover, interpolates, item.fades, tint.isColored, tint.opacity};
-    Batch& batch = BatchFor(state, box);
+    Batch* joined = JoinableBy(state, box);
+    if (!joined && savesCalls && state.opacity < 255) {
+        DrawState colored = state;
+        colored.tints = true;
+        colored.opacity = 255;
+        joined = JoinableBy(colored, box);
+    }
+    Batch& batch = joined ? *joined : Fresh(state);
     batch.box = batch.members.empty() ? box : batch.box.With(box);
     batch.members.push_back({&shown, box});
 }
 
-Batches::Batch& Batches::BatchFor(const DrawState& state, const Rect& box) {
+Batches::Batch* Batches::JoinableBy(const DrawState& state, const Rect& box) {
     const auto end = batches.begin() + static_cast<std::ptrdiff_t>(count);
     const auto hasState = [&state](const Batch& batch) { return batch.state == state; };
     const auto earliest = std::find_if(batches.begin(), end, hasState);
@@ -137,8 +144,10 @@ Batches::Batch& Batches::BatchFor(const DrawState& state, const Rect& box) {
         if (hasState(*--batch)) found = &*batch;
         if (batch == earliest || Overlaps(*batch, box)) break;
     }
-    if (found) return *found;
+    return found;
+}
 
+Batches::Batch& Batches::Fresh(const DrawState& state) {
     if (count == batches.size()) batches.emplace_back();
     Batch& fresh = batches[count++];
     fresh.state = state;

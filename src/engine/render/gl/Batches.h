@@ -37,16 +37,23 @@ public:
         Rect box;
     };
 
-    void Clear() { count = 0; }
+    // With `savesCalls`, a faded picture joins a call that colours rather than start one of its own.
+    void Clear(bool savesCalls) {
+        count = 0;
+        this->savesCalls = savesCalls;
+    }
     // What the item shows inside `region`; it must last until the batches are drawn. A cover is an opaque, upright
     // quad over the whole area.
     void Add(const ShownItem& shown, bool isCover, const Rect& region);
     std::span<const Batch> All() const { return {batches.data(), count}; }
 
 private:
-    Batch& BatchFor(const DrawState& state, const Rect& box);
+    // The batch with that state that an item in `box` can join, if nothing drawn since overlaps it.
+    Batch* JoinableBy(const DrawState& state, const Rect& box);
+    Batch& Fresh(const DrawState& state);
 
     // Those past `count` are kept for their memory.
     std::vector<Batch> batches;
     std::size_t count = 0;
+    bool savesCalls = false;
 };
