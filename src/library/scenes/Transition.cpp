@@ -79,9 +79,9 @@ Routine Transition::RunFade(std::string level, float duration, Color color) {
     const float half = duration / 2;
     for (const bool isCovering : {true, false}) {
         for (float time = 0; time < half;) {
-            image.SetAlpha(isCovering ? time / half : 1 - time / half);
-            co_await NextFrame();
             time += Time::Delta();
+            image.SetAlpha(Clamp01(isCovering ? time / half : 1 - time / half));
+            co_await NextFrame();
         }
         image.SetAlpha(isCovering ? 1 : 0);
         co_await EndOfFrame();

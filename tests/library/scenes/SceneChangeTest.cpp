@@ -76,7 +76,8 @@ TEST_F(SceneChangeTest, ASceneThatCannotBeLoadedLeavesTheOldOneInPlay) {
 TEST_F(SceneChangeTest, ThePlainLoaderSwapsHalfWayAtFullColourAndClearsUp) {
     Find<SceneTransition>("SharedUI").PerformTransition("B");
     EXPECT_NEAR(AwaitScene("B"), 0.5, 0.04);
-    EXPECT_EQ(Find<Image>("TransitionCanvas").Alpha(), 1);
+    // The fade out has taken its first frame's step.
+    EXPECT_NEAR(Find<Image>("TransitionCanvas").Alpha(), 1, 0.04);
     RunSeconds(0.25);
     EXPECT_NEAR(Find<Image>("TransitionCanvas").Alpha(), 0.5, 0.04);
     RunSeconds(0.4);
