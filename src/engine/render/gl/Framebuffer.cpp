@@ -2,12 +2,7 @@
 
 #include <GLES3/gl3.h>
 
-namespace {
-
-// GL_BGRA_EXT, the order of most windows' pixels. With it, software GL copies to the window as plain memory.
-constexpr GLenum WindowOrder = 0x80e1;
-
-}  // namespace
+#include "engine/render/gl/GlTexture.h"
 
 Framebuffer::Framebuffer(Pixel2 size) : size(size) {
     glGenFramebuffers(1, &id);
@@ -18,7 +13,8 @@ Framebuffer::Framebuffer(Pixel2 size) : size(size) {
 
     glGenTextures(1, &colors);
     glBindTexture(GL_TEXTURE_2D, colors);
-    for (const GLenum order : {WindowOrder, GLenum{GL_RGBA}}) {
+    // In the window's order, software GL copies to the window as plain memory.
+    for (const GLenum order : {GLenum{GlTexture::WindowOrder}, GLenum{GL_RGBA}}) {
         glTexImage2D(GL_TEXTURE_2D, 0, static_cast<GLint>(order), size.x, size.y, 0, order, GL_UNSIGNED_BYTE, nullptr);
         glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, colors, 0);
         if (glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE) break;

@@ -6,9 +6,6 @@
 
 namespace {
 
-// GL_BGRA_EXT.
-constexpr GLenum WindowOrder = 0x80e1;
-
 bool CanHoldWindowOrder() {
     static const bool canHold = [] {
         const auto* extensions = reinterpret_cast<const char*>(glGetString(GL_EXTENSIONS));

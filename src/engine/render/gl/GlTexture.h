@@ -6,6 +6,10 @@
 // windows' pixels: for those, software GL takes a quicker road that is not open to others.
 class GlTexture {
 public:
+    // GL_BGRA_EXT. GL's header of extensions that names it needs the main header before it, which the sorted includes
+    // would not give it.
+    static constexpr unsigned WindowOrder = 0x80e1;
+
     explicit GlTexture(Pixel2 size, bool repeats = false);
     ~GlTexture();
     GlTexture(const GlTexture&) = delete;
