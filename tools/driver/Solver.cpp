@@ -70,9 +70,8 @@ void Solver::Await(const std::string& what, const std::function<bool()>& conditi
 }
 
 void Solver::Tap(const std::string& target) {
-    const Target wanted(target);
-    Await(target, [&] { return wanted.IsReachable(); });
-    session.Tap(wanted.AwaitReachable(session));
+    // An ad that comes up while the button settles is closed too.
+    session.Tap(Target(target).AwaitReachable(session, [this] { CloseObstacles(session); }));
 }
 
 void Solver::Trace() {

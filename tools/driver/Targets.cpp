@@ -99,10 +99,11 @@ Vec2 Target::AwaitPlace(Session& session) const {
     return ScreenPlace(*Find());
 }
 
-Vec2 Target::AwaitReachable(Session& session) const {
+Vec2 Target::AwaitReachable(Session& session, const std::function<void()>& eachFrame) const {
     if (pixel) return *pixel;
     std::optional<Vec2> place;
     session.RunUntil("a tap to reach " + text, [&] {
+        if (eachFrame) eachFrame();
         const Object* object = Find();
         const auto before = std::exchange(place, std::nullopt);
         if (object && ::IsReachable(*object)) place = ScreenPlace(*object);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -22,8 +23,8 @@ public:
     bool IsReachable() const;
     // Runs the game until it is there, and answers with its middle.
     Vec2 AwaitPlace(Session& session) const;
-    // Runs the game until it stands still where a tap would reach it.
-    Vec2 AwaitReachable(Session& session) const;
+    // Runs the game until it stands still where a tap would reach it, doing `eachFrame` first in every frame.
+    Vec2 AwaitReachable(Session& session, const std::function<void()>& eachFrame = nullptr) const;
 
 private:
     std::string text, type, field, objectName;
