@@ -120,14 +120,12 @@ void Batches::Add(const ShownItem& shown, bool isCover, const Rect& region) {
     if (box.IsEmpty()) return;
     const bool interpolates = !isCover || !LiesOnPixels(item, *shown.raster);
     // The shader for fading edges always lays the colours over the pictures.
-    const Tint tint = item.fades ? Tint{true, 255} : shown.tint;
-    const DrawState state{
-        shown.raster->texture.get(), clip, item.mask, !isCover, interpolates, item.fades, tint.isColored, tint.opacity};
+    const Tint tint = item.fades ? Tint{} : shown.tint;
+    const DrawState state{shown.raster->texture.get(), clip, item.mask, !isCover, interpolates, item.fades, tint};
     Batch* joined = JoinableBy(state, box);
-    if (!joined && savesCalls && state.opacity < 255) {
+    if (!joined && savesCalls && tint.opacity < 255) {
         DrawState colored = state;
-        colored.tints = true;
-        colored.opacity = 255;
+        colored.tint = {};
         joined = JoinableBy(colored, box);
     }
     Batch& batch = joined ? *joined : Fresh(state);

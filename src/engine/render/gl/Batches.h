@@ -12,10 +12,8 @@ struct DrawState {
     bool interpolates = true;
     // With the shader that works out fading edges.
     bool fades = false;
-    // Whether its colours are not white: without, the pictures' own are drawn, which is quicker in software.
-    bool tints = true;
-    // Of the pictures' own colours, where it does not tint.
-    std::uint8_t opacity = 255;
+    // Pictures that are not coloured are drawn by shaders that are quicker in software.
+    Tint tint;
 
     bool operator==(const DrawState&) const = default;
 };

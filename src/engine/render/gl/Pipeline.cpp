@@ -193,14 +193,14 @@ void Pipeline::Upload(std::span<const Batches::Batch> batches, Pixel2 windowSize
 }
 
 void Pipeline::Apply(const DrawState& state, Pixel2 windowSize) {
-    const GLuint program = state.mask.isShape    ? maskProgram
-                           : state.fades         ? fadeProgram
-                           : state.tints         ? colorProgram
-                           : state.opacity < 255 ? seeThroughProgram
-                                                 : plainProgram;
+    const GLuint program = state.mask.isShape         ? maskProgram
+                           : state.fades              ? fadeProgram
+                           : state.tint.isColored     ? colorProgram
+                           : state.tint.opacity < 255 ? seeThroughProgram
+                                                      : plainProgram;
     glUseProgram(program);
     if (program == maskProgram) glUniform1f(cutoffPlace, state.mask.alphaCutoff);
-    if (program == seeThroughProgram) glUniform1f(opacityPlace, static_cast<float>(state.opacity) / 255);
+    if (program == seeThroughProgram) glUniform1f(opacityPlace, static_cast<float>(state.tint.opacity) / 255);
     state.texture->Bind();
     glBindSampler(0, state.interpolates ? 0 : nearestSampler);
     SetEnabled(GL_BLEND, state.blends);

@@ -7,18 +7,21 @@
 #include "engine/render/DrawItem.h"
 #include "engine/render/gl/Raster.h"
 
-// How an item's colours change its pictures': by colours of their own, or only by how much of them shows.
+// How an item's colours change its pictures': by colours of their own, as by default, or only by how much of them
+// shows.
 struct Tint {
-    bool isColored = false;
+    bool isColored = true;
     // Where it is not coloured; in a premultiplied white, every channel is this.
     std::uint8_t opacity = 255;
+
+    bool operator==(const Tint&) const = default;
 };
 
 inline Tint TintOf(const DrawItem& item, std::span<const Vertex> triangles) {
     const Color32 color = item.IsQuad() || triangles.empty() ? item.quad.color : triangles.front().color;
     const bool isWhite = color.r == color.a && color.g == color.a && color.b == color.a;
     const bool isOne = std::ranges::all_of(triangles, [color](const Vertex& corner) { return corner.color == color; });
-    return isWhite && isOne ? Tint{false, color.a} : Tint{true, 255};
+    return isWhite && isOne ? Tint{false, color.a} : Tint{};
 }
 
 // An item of a draw list that is not hidden, with all that it is drawn from.
