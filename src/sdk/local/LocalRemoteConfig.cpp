@@ -8,26 +8,36 @@ namespace {
 
 constexpr std::chrono::hours ThrottleTime{1};
 
+// A value of the file as the service holds it: a text as it stands, and anything else as its JSON. A null is served
+// as nothing that can be read.
+ConfigValue AsServed(const Json& value) {
+    if (value.IsNull()) return {};
+    return ConfigValue(value.IsString() ? value.AsString() : value.Dump());
+}
+
 }  // namespace
 
 LocalRemoteConfig::LocalRemoteConfig(ServicesFile& file)
     : delay(file.GetSeconds("fetch.delay")), result(file.Get("fetch.result", Result::Success)) {
     file.Read("remote_config", [this](const Json& values) {
-        // The service knows JSON only as text.
-        for (const auto& [key, value] : values.AsObject()) {
-            served.Set(key, value.IsObject() || value.IsArray() ? value.Dump() : value);
-        }
+        for (const auto& [key, value] : values.AsObject()) served.insert_or_assign(key, AsServed(value));
     });
+}
+
+void LocalRemoteConfig::SetDefaults(Json::Members values) {
+    defaults.clear();
+    for (const auto& [key, value] : values) defaults.insert_or_assign(key, AsServed(value));
 }
 
 void LocalRemoteConfig::Fetch(std::chrono::seconds, Callback<FetchOutcome> onDone) {
     Mailbox::Post({this, [this, onDone] { onDone(FinishFetch()); }}, delay);
 }
 
-Json LocalRemoteConfig::GetValue(const std::string& key) const {
-    const Json* value = active.Find(key);
-    if (!value) value = defaults.Find(key);
-    return value ? *value : Json();
+ConfigValue LocalRemoteConfig::GetValue(const std::string& key) const {
+    for (const Values* values : {&active, &defaults}) {
+        if (const auto found = values->find(key); found != values->end()) return found->second;
+    }
+    return {};
 }
 
 FetchOutcome LocalRemoteConfig::FinishFetch() {

@@ -59,15 +59,15 @@ Json RemoteVariableInfo::GetDefaultValue() const {
     return Select(TypeVariable, DefaultValueBoolean, DefaultValueDouble, DefaultValueLong, DefaultValueString);
 }
 
-void RemoteVariableInfo::SetValue(const Json& configValue) {
+void RemoteVariableInfo::SetValue(const ConfigValue& configValue) {
     try {
         switch (TypeVariable) {
-            case BooleanValue: ValueBoolean = configValue.AsBool(); break;
-            case DoubleValue: ValueDouble = configValue.AsDouble(); break;
-            case LongValue: ValueLong = configValue.AsLong(); break;
-            case StringValue: ValueString = configValue.AsString(); break;
+            case BooleanValue: ValueBoolean = configValue.BooleanValue(); break;
+            case DoubleValue: ValueDouble = configValue.DoubleValue(); break;
+            case LongValue: ValueLong = configValue.LongValue(); break;
+            case StringValue: ValueString = configValue.StringValue(); break;
         }
-    } catch (const JsonError& error) {
+    } catch (const ConfigValueError& error) {
         Log::Warning("The remote variable {} keeps its value: {}", Name, error.what());
     }
 }

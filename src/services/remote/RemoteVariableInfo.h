@@ -6,6 +6,7 @@
 
 #include "engine/assets/Asset.h"
 #include "engine/core/Json.h"
+#include "sdk/ConfigValue.h"
 
 // One remote variable. Only the default and the value that `TypeVariable` selects are used.
 struct RemoteVariableInfo {
@@ -19,8 +20,8 @@ struct RemoteVariableInfo {
     // These two give null for a `TypeVariable` that is none of the four.
     Json GetValue() const;
     Json GetDefaultValue() const;
-    // A value of another type is logged, and the current one stays.
-    void SetValue(const Json& configValue);
+    // Takes the service's value in the selected type. One with no reading in it is logged, and the current one stays.
+    void SetValue(const ConfigValue& configValue);
 
     std::string Name;
     EnumVariable TypeVariable = EnumVariable::BooleanValue;

@@ -47,10 +47,35 @@ TEST_F(RemoteConfigControlTest, AFetchThatDoesNotSucceedIsLoggedAndSavesNothing)
 
 TEST_F(RemoteConfigControlTest, AValueOfTheWrongTypeCostsNoSavedOne) {
     Launch(R"({"remote_config": {"level_show_rate": 9, "rating_filter_on_off": true, "OPEN_AD_UNIT_ID": "unit"}})");
-    Launch(R"({"remote_config": {"level_show_rate": 1e30, "rating_filter_on_off": "no", "OPEN_AD_UNIT_ID": null,
+    Launch(R"({"remote_config": {"level_show_rate": 1e30, "rating_filter_on_off": "maybe", "OPEN_AD_UNIT_ID": null,
                                  "native_inter_frequency_capping": 4}})");
+    EXPECT_EQ(Logged(R"(The remote variable rating_filter_on_off keeps its value: "maybe" is not true or false)"), 1);
     EXPECT_EQ(SaveFile().GetLong("RemoteVariable_level_show_rate"), 9);
     EXPECT_TRUE(SaveFile().GetBool("RemoteVariable_rating_filter_on_off"));
     EXPECT_EQ(SaveFile().GetString("RemoteVariable_OPEN_AD_UNIT_ID"), "unit");
     EXPECT_EQ(SaveFile().GetLong("RemoteVariable_native_inter_frequency_capping"), 4);
+}
+
+TEST_F(RemoteConfigControlTest, ValuesServedAsTextReadAsTheTypedOnes) {
+    const Json typed = Json::Parse(R"({"open_ad_on_off": true, "level_show_rate": 2, "open_ad_capping_time": -1,
+        "OPEN_AD_UNIT_ID": "unit", "MEDIA_SOURCE_NON_ORGANIC": ["campaign"],
+        "force_update_game_info": {"isEnabled": true, "minVersion": "1.2.0"}})");
+    Json text;
+    for (const auto& [key, value] : typed.AsObject()) text.Set(key, value.IsString() ? value : value.Dump());
+
+    std::vector<std::vector<Json>> readings;
+    for (const Json& served : {Json(Json::Members()), text, typed}) {
+        Launch(Json(Json::Members{{"remote_config", served}}).Dump());
+        ASSERT_TRUE(RemoteConfigControl::IsFetchDone());
+        auto& values = readings.emplace_back();
+        for (int i = 0; i <= static_cast<int>(native_inter_frequency_capping); ++i) {
+            values.push_back(RemoteValue(static_cast<EnumRemoteVariable>(i)));
+        }
+        SaveFile().DeleteAll();
+    }
+    EXPECT_EQ(readings[1], readings[2]);
+    for (const auto& [key, value] : typed.AsObject()) {
+        const auto variable = static_cast<std::size_t>(EnumFromName<EnumRemoteVariable>(key).value());
+        EXPECT_NE(readings[0][variable], readings[2][variable]) << key;
+    }
 }
