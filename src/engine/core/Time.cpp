@@ -52,6 +52,12 @@ LocalTime Calendar::Now() {
     return clocks.calendar + std::chrono::seconds(static_cast<long>(clocks.real - clocks.calendarSetAt));
 }
 
+PreciseLocalTime Calendar::PreciseNow() {
+    const Clocks& clocks = State();
+    const std::chrono::duration<double> sinceSet(clocks.real - clocks.calendarSetAt);
+    return clocks.calendar + std::chrono::duration_cast<std::chrono::microseconds>(sinceSet);
+}
+
 std::chrono::local_days Calendar::Today() { return std::chrono::floor<std::chrono::days>(Now()); }
 std::chrono::seconds Calendar::UtcOffset() { return State().utcOffset; }
 

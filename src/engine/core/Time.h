@@ -30,10 +30,14 @@ int BeginFrame(double realSeconds);
 
 // A date and time of day on the player's wall clock.
 using LocalTime = std::chrono::local_seconds;
+// The same, with the fraction of a second, for measuring spans shorter than a minute or so.
+using PreciseLocalTime = std::chrono::local_time<std::chrono::microseconds>;
 
 namespace Calendar {
 
 LocalTime Now();
+// Now, with the fraction of a second that `Now` drops.
+PreciseLocalTime PreciseNow();
 std::chrono::local_days Today();
 // Local time minus UTC.
 std::chrono::seconds UtcOffset();

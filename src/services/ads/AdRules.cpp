@@ -35,9 +35,7 @@ bool HasCappingPassed(float timeCloseAds, EnumRemoteVariable capping) {
     return RealTime() >= timeCloseAds + RemoteSeconds(capping);
 }
 
-std::chrono::sys_seconds UtcNow() {
-    return std::chrono::sys_seconds(Calendar::Now().time_since_epoch() - Calendar::UtcOffset());
-}
+UtcTime UtcNow() { return UtcTime(Calendar::PreciseNow().time_since_epoch() - Calendar::UtcOffset()); }
 
 void ReportEvent(const std::string& name, const std::string& placement) {
     Sdk::Get<AttributionSdk>().SendEvent("af_" + name);

@@ -26,7 +26,9 @@ float RemoteInterval(EnumRemoteVariable variable, float extraSeconds = 0);
 
 float RealTime();
 bool HasCappingPassed(float timeCloseAds, EnumRemoteVariable capping);
-std::chrono::sys_seconds UtcNow();
+// A moment by the calendar in UTC, to the microsecond, for the app-open ad's timing.
+using UtcTime = std::chrono::sys_time<std::chrono::microseconds>;
+UtcTime UtcNow();
 
 // To attribution as "af_" and the name, and then to analytics with the placement.
 void ReportEvent(const std::string& name, const std::string& placement);

@@ -5,6 +5,7 @@
 
 #include "sdk/ads/AdMediation.h"
 #include "services/Service.h"
+#include "services/ads/AdRules.h"
 
 class InterstitialAdsLoop;
 class LoadingAOA;
@@ -102,8 +103,8 @@ public:
     // False while an interstitial or a rewarded ad is asked for or shown.
     bool IsCanShowAOAWhenBackToGame() const { return _isCanShowAOAWhenBackToGame; }
     void SetIsCanShowAOAWhenBackToGame(bool isAllowed) { _isCanShowAOAWhenBackToGame = isAllowed; }
-    std::chrono::sys_seconds TimeCloseAOA() const { return _timeCloseAOA; }
-    void SetTimeCloseAOA(std::chrono::sys_seconds time) { _timeCloseAOA = time; }
+    AdRules::UtcTime TimeCloseAOA() const { return _timeCloseAOA; }
+    void SetTimeCloseAOA(AdRules::UtcTime time) { _timeCloseAOA = time; }
 
 private:
     void OnCreate() override;
@@ -170,8 +171,8 @@ private:
 
     Callback<> _callBackReward, _callBackInters;
     int _interstitialRetryAttempt = 0, _rewardedRetryAttempt = 0;
-    std::chrono::sys_seconds _timeStartPause;
-    std::chrono::sys_seconds _timeCloseAOA = std::chrono::sys_days(std::chrono::year(1) / 1 / 1);
+    AdRules::UtcTime _timeStartPause;
+    AdRules::UtcTime _timeCloseAOA = std::chrono::sys_days(std::chrono::year(1) / 1 / 1);
     // The real time from which the interstitial capping counts.
     float _timeCloseAds = 0;
     bool _isCanShowAOAWhenBackToGame = false;

@@ -14,8 +14,10 @@ constexpr int MaxPolls = 5;
 constexpr float PollInterval = 1;
 constexpr float BackToGameTime = LeadIn + MaxPolls * PollInterval + BarFinishTime;
 
-bool HasElapsed(std::chrono::sys_seconds since, EnumRemoteVariable seconds) {
-    return (AdRules::UtcNow() - since).count() >= RemoteValue(seconds).AsLong();
+// With the fractions of both times, so that 4.9 s is never counted as 5.
+bool HasElapsed(AdRules::UtcTime since, EnumRemoteVariable seconds) {
+    const std::chrono::duration<double> elapsed = AdRules::UtcNow() - since;
+    return elapsed.count() >= static_cast<double>(RemoteValue(seconds).AsLong());
 }
 
 }  // namespace
