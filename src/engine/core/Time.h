@@ -30,7 +30,7 @@ int BeginFrame(double realSeconds);
 
 // A date and time of day on the player's wall clock.
 using LocalTime = std::chrono::local_seconds;
-// The same, with the fraction of a second, for measuring spans shorter than a minute or so.
+// The same to the microsecond, for timing what lasts a few seconds.
 using PreciseLocalTime = std::chrono::local_time<std::chrono::microseconds>;
 
 namespace Calendar {
