@@ -53,6 +53,7 @@ class MediatedView : public MediatedFormat {
 public:
     virtual void Create(const std::string& adUnitId, AdViewPosition position) = 0;
     virtual void SetExtraParameter(const std::string& adUnitId, const std::string& key, const std::string& value) = 0;
+    // The one length in screen pixels, as the engine reports the screen.
     virtual void SetWidth(const std::string& adUnitId, float width) = 0;
     virtual void UpdatePosition(const std::string& adUnitId, AdViewPosition position) = 0;
     // From the top left corner of the safe area to that of the view.

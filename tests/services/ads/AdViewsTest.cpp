@@ -1,3 +1,4 @@
+#include "engine/core/Viewport.h"
 #include "services/ads/AdsTest.h"
 #include "services/ads/MrecBannerController.h"
 #include "services/ads/admob/AdmobManager.h"
@@ -30,6 +31,27 @@ TEST_F(AdViewsTest, ShowAtThePlaceAndSizeAskedFor) {
     ExpectRect(RectOf("MrecAd"), {480, 0}, {600, 500});
     MrecBannerController::I().ShowMREC();
     ExpectRect(RectOf("MrecAd"), {240, 1900 * 0.885f}, {600, 500});
+}
+
+TEST_F(AdViewsTest, TheBannerSpansTheWindowAtEverySize) {
+    const auto expectSpanning = [](Vec2 window) {
+        const Rect area = Viewport::Area(), banner = RectOf("BannerAd");
+        EXPECT_NEAR(banner.min.x, area.min.x, 0.1f) << window.x << "x" << window.y;
+        EXPECT_NEAR(banner.Width(), area.Width(), 0.1f) << window.x << "x" << window.y;
+        EXPECT_NEAR(banner.max.y, area.max.y, 0.1f) << window.x << "x" << window.y;
+    };
+    const Vec2 windows[] = {{360, 640}, {320, 748}, {480, 854}, {720, 1280}, {1080, 2400}, {1200, 1600}, {1600, 1200}};
+    for (const Vec2 window : windows) {
+        settings.windowSize = window;
+        Launch(ViewsOn);
+        expectSpanning(window);
+    }
+    // Once set, the width follows the window when it changes shape.
+    for (const Vec2 window : {Vec2(1200, 1600), Vec2(360, 640)}) {
+        Viewport::SetWindowSize(window);
+        RunFrames(2);
+        expectSpanning(window);
+    }
 }
 
 TEST_F(AdViewsTest, NothingShowsWhenSwitchedOffOrRemoved) {

@@ -16,9 +16,11 @@ const char* TemplatePath(HouseView::Kind kind) {
 }  // namespace
 
 Vec2 HouseView::ScreenSize() { return Viewport::LayoutSize() / UnitsPerDp; }
+float HouseView::PixelsPerDp() { return UnitsPerDp * Viewport::Scale(); }
 
-HouseView::HouseView(Kind kind)
-    : kind(kind), size(kind == Kind::Mrec ? MrecSize : Vec2(ScreenSize().x, BannerHeight)) {}
+HouseView::HouseView(Kind kind) : kind(kind) {
+    SetSize(kind == Kind::Mrec ? MrecSize : Vec2(ScreenSize().x, BannerHeight));
+}
 
 HouseView::~HouseView() {
     if (canvas) canvas->Destroy();
@@ -36,6 +38,8 @@ void HouseView::SetShown(bool shown) {
 
 void HouseView::SetSize(Vec2 newSize) {
     size = newSize;
+    // Short of a rounding error.
+    isFullWidth = size.x >= ScreenSize().x - 1;
     Update();
 }
 
@@ -63,7 +67,6 @@ void HouseView::CreateCard() {
 // By anchors, so that it keeps its place when the window changes shape.
 void HouseView::PlaceCard() const {
     const Vec2 anchor{place.x, 1 - place.y};
-    const bool isFullWidth = size.x >= ScreenSize().x - 1;
     card->SetAnchors(isFullWidth ? Rect{{0, anchor.y}, {1, anchor.y}} : Rect::At(anchor));
     card->SetPivot(anchor);
     card->SetSizeDelta(Vec2(isFullWidth ? 0 : size.x, size.y) * UnitsPerDp);

@@ -20,6 +20,7 @@ public:
 
     // The safe area.
     static Vec2 ScreenSize();
+    static float PixelsPerDp();
 
     explicit HouseView(Kind kind);
     ~HouseView() override;
@@ -30,7 +31,7 @@ public:
     void SetShown(bool shown);
 
     Vec2 Size() const { return size; }
-    // A view that is as wide as the screen, or wider, follows the screen's width.
+    // A view that is as wide as the screen, or wider, follows the screen's width from then on.
     void SetSize(Vec2 newSize);
     // Fractions, from the top left, of the space that the screen leaves around it.
     void SetPlace(Vec2 fractions);
@@ -45,6 +46,6 @@ private:
 
     Kind kind;
     Vec2 size, place = BottomCenter;
-    bool isShown = false, isFilled = false, isFresh = false;
+    bool isFullWidth = false, isShown = false, isFilled = false, isFresh = false;
     Ref<Object> canvas, card;
 };

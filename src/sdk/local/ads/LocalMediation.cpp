@@ -1,7 +1,6 @@
 #include "sdk/local/ads/LocalMediation.h"
 
 #include "engine/core/Mailbox.h"
-#include "engine/core/Viewport.h"
 #include "sdk/local/ads/FullScreenCard.h"
 
 namespace {
@@ -73,7 +72,7 @@ void LocalMediatedView::Create(const std::string& adUnitId, AdViewPosition posit
 
 void LocalMediatedView::SetWidth(const std::string& adUnitId, float width) {
     HouseView& view = View(adUnitId);
-    view.SetSize({std::max(width, NarrowestBanner), view.Size().y});
+    view.SetSize({std::max(width / HouseView::PixelsPerDp(), NarrowestBanner), view.Size().y});
 }
 
 void LocalMediatedView::UpdatePosition(const std::string& adUnitId, AdViewPosition position) {
@@ -102,4 +101,4 @@ void LocalMediation::Initialize() {
     start.Attempt({this, onAnswer});
 }
 
-float LocalMediation::ScreenDensity() const { return HouseView::UnitsPerDp * Viewport::Scale(); }
+float LocalMediation::ScreenDensity() const { return HouseView::PixelsPerDp(); }
