@@ -83,6 +83,18 @@ TEST_F(ConsentTest, AFailedStartOfEitherSdkCanBeMadeGood) {
     EXPECT_EQ(Logged(MediationUp), 1);
 }
 
+TEST_F(ConsentTest, TheSdksStartOnceWhicheverControllerAsks) {
+    Launch("", R"("ad_network": {"delay": 2})");
+    Place(R"({"components": {"Brenu.GoogleMobileAds.GoogleMobileAdsConsentController": {},
+                             "Brenu.GoogleMobileAds.GoogleMobileAdsController": {"_consentController": "."}}})");
+    RunSeconds(3);
+    GoogleMobileAdsController::Instance().InitializeGoogleMobileAds();
+    RunFrames(2);
+    EXPECT_EQ(Logged("Google Mobile Ads Initializing."), 1);
+    EXPECT_EQ(Logged(NetworkUp), 1);
+    EXPECT_EQ(Time::Scale(), 1);
+}
+
 TEST_F(ConsentTest, ThePrivacyButtonShowsOnlyWhenRequiredAndChangesTheAnswer) {
     const std::string button = R"({"template": "templates/services/privacy-button.json", "position": [0, 800]})";
     Launch();

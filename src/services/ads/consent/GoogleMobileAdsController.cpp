@@ -14,12 +14,18 @@ namespace {
 // The real seconds for which the game waits for consent.
 constexpr float LongestHold = 30;
 
+struct SdkStart {
+    std::optional<bool> isInitialized;
+};
+
 }  // namespace
 
 const std::vector<std::string>& GoogleMobileAdsController::TestDeviceIds() {
     static const std::vector<std::string> ids = {"SIMULATOR", "5F1C0A7E93B24D68A0C47E1B2D9F6358"};
     return ids;
 }
+
+std::optional<bool>& GoogleMobileAdsController::_isInitialized() { return AppSlot<SdkStart>().isInitialized; }
 
 void GoogleMobileAdsController::Describe(Fields& fields) { fields.Required("_consentController", _consentController); }
 
@@ -57,9 +63,9 @@ void GoogleMobileAdsController::InitializeGoogleMobileAds() {
         _isDidResumeGame = true;
         Time::SetScale(1);
     }
-    if (_isInitialized.has_value()) return;
+    if (_isInitialized().has_value()) return;
     AdsManager::Instance().Init();
-    _isInitialized = false;
+    _isInitialized() = false;
     Log::Info("Google Mobile Ads Initializing.");
     Sdk::Get<AdNetwork>().Initialize({this, &GoogleMobileAdsController::OnInitialized});
 }
@@ -67,11 +73,11 @@ void GoogleMobileAdsController::InitializeGoogleMobileAds() {
 void GoogleMobileAdsController::OnInitialized(const std::optional<AdNetwork::AdapterStates>& adapters) {
     if (!adapters) {
         Log::Error("Google Mobile Ads initialization failed.");
-        return _isInitialized.reset();
+        return _isInitialized().reset();
     }
     for (const auto& [name, state] : *adapters) Log::Info("Adapter {} is {}", name, state);
     Log::Info("Google Mobile Ads initialization complete.");
-    _isInitialized = true;
+    _isInitialized() = true;
     AdmobManager::Instance().Init();
 }
 

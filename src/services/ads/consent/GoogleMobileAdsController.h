@@ -30,10 +30,12 @@ private:
     void OnFirstFrame() override;
     void OnInitialized(const std::optional<AdNetwork::AdapterStates>& adapters);
 
+    // None before the start and after one that failed, and false while it is under way. One for the application, as
+    // the SDKs are, whichever controller asked.
+    static std::optional<bool>& _isInitialized();
+
     Ref<GoogleMobileAdsConsentController> _consentController;
     bool _isDidResumeGame = false;
-    // None before the start and after one that failed, and false while it is under way.
-    std::optional<bool> _isInitialized;
 };
 
 }  // namespace Brenu::GoogleMobileAds
