@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <set>
 #include <sstream>
 
 #include "engine/assets/Content.h"
@@ -93,6 +94,17 @@ Part& NamedBy(const SvgElement& element, std::string_view key, std::vector<Part>
     return *found;
 }
 
+// The ids that name strokes, areas and the shapes that go with them must each name one element.
+void CheckIdsUnique(const SvgElement& element, std::set<std::string, std::less<>>& seen) {
+    for (const SvgElement& child : element.children) {
+        const auto id = child.attributes.find("id");
+        if (id != child.attributes.end() && !seen.insert(id->second).second) {
+            throw ContentError(id->second + ": another element has the same id; give each its own");
+        }
+        CheckIdsUnique(child, seen);
+    }
+}
+
 // The sheet's size in the units of its contents.
 Vec2 SheetSize(const SvgElement& root) {
     std::string text = root.Attribute("viewBox");
@@ -110,6 +122,9 @@ void ReadInto(PictureFile& file, const SvgElement& root) {
     const Vec2 size = SheetSize(root);
     const Affine toWorld = Affine::Scaling(Vec2(1, -1) * WorldUnitsPerArtUnit) * Affine::Moving(-size / 2.0f);
     file.name = root.AttributeOr("data-name", "");
+    if (file.name.empty()) throw ContentError("the <svg> root has no data-name; give it the name that the game shows");
+    std::set<std::string, std::less<>> ids;
+    CheckIdsUnique(root, ids);
     ForEachIn(root, "areas", [&](const SvgElement& area) { file.areas.push_back(ReadArea(area, toWorld)); });
     ForEachIn(root, "strokes", [&](const SvgElement& stroke) { file.strokes.push_back(ReadStroke(stroke, toWorld)); });
     ForEachIn(root, "bonus", [&](const SvgElement& bonus) {
