@@ -20,7 +20,7 @@ constexpr float EvenScaleTolerance = 1e-3f;
 
 Color ReadColor(const std::string& text) {
     const std::optional<Color> color = Color::Parse(text);
-    if (!color) throw ContentError(fmt::format("\"{}\" is not a colour", text));
+    if (!color) throw ContentError(fmt::format("\"{}\" is not a colour; give it as #rrggbb", text));
     return *color;
 }
 

@@ -138,7 +138,7 @@ float SvgElement::Number(std::string_view key) const {
     float value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
     if (error != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
-        throw ContentError(fmt::format("\"{}\" is not a number", key));
+        throw ContentError(fmt::format("\"{}\" is \"{}\", not a number of the file's units", key, text));
     }
     return value;
 }
