@@ -269,6 +269,14 @@ std::string ReplaceAll(std::string text, std::string_view from, std::string_view
     return text;
 }
 
+// A level that has all that is asked of one.
+constexpr const char* SoundLevel = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 900 900" data-name="Broken">
+    <g id="areas"><path id="back" fill="#ffd447" data-palette="#ffd447 #3d56b0 #e8503f" d="M0 0 H900 V900 H0 Z"/>
+                  <path id="face" fill="#e8503f" data-palette="#e8503f #fff0a0 #3d56b0" d="M0 0 H500 V500 H0 Z"/>
+                  <path id="nose" fill="#c4e86b" data-palette="#8e5bc4 #3fc1b0 #c4e86b" d="M0 0 H99 V99 Z"/></g>
+    <g id="bonus"/><g id="strokes" stroke="#000" stroke-width="22"><path id="rim" d="M9 9 L70 70"/></g>
+    <g id="details"/></svg>)";
+
 class ContentTest : public AppTest {
 protected:
     ContentTest() {
@@ -322,12 +330,7 @@ TEST_F(ContentTest, ABrokenFileIsNamed) {
 }
 
 TEST_F(ContentTest, APaletteThatIsHardToTellApartIsNamed) {
-    const std::string sound = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 900 900" data-name="Broken">
-        <g id="areas"><path id="back" fill="#ffd447" data-palette="#ffd447 #3d56b0 #e8503f" d="M0 0 H900 V900 H0 Z"/>
-                      <path id="face" fill="#e8503f" data-palette="#e8503f #fff0a0 #3d56b0" d="M0 0 H500 V500 H0 Z"/>
-                      <path id="nose" fill="#c4e86b" data-palette="#8e5bc4 #3fc1b0 #c4e86b" d="M0 0 H99 V99 Z"/></g>
-        <g id="bonus"/><g id="strokes" stroke="#000" stroke-width="22"><path id="rim" d="M9 9 L70 70"/></g>
-        <g id="details"/></svg>)";
+    const std::string sound = SoundLevel;
     const struct {
         std::string_view good, bad, fault;
     } cases[] = {
@@ -356,13 +359,13 @@ TEST_F(ContentTest, AFaultIsNamedOnceWithItsPlaceAndWhatToChange) {
         {"data/pictures.json", R"("Id": 2,)", R"("Id": 0,)", "data/pictures",
          "data/pictures.json: Contents[2]: its id 0"},
         // Every check of a level reads its file.
-        {"levels/tolvane/01-pippo.svg", "<path", "<<path", "levels/tolvane/01-",
-         "levels/tolvane/01-pippo.svg: it is not SVG"},
-        {"levels/tolvane/01-pippo.svg", R"( data-name="Pippo")", "", "levels/tolvane/01-",
-         "levels/tolvane/01-pippo.svg: the <svg> root has no data-name; give it the name that the game shows"},
-        {"levels/tolvane/01-pippo.svg", R"(id="soil")", R"(id="body")", "levels/tolvane/01-",
-         "levels/tolvane/01-pippo.svg: body: another element has the same id; give each its own"},
+        {"levels/broken.svg", "<path", "<<path", "levels/broken", "levels/broken.svg: it is not SVG"},
+        {"levels/broken.svg", R"( data-name="Broken")", "", "levels/broken",
+         "levels/broken.svg: the <svg> root has no data-name; give it the name that the game shows"},
+        {"levels/broken.svg", R"(id="face")", R"(id="back")", "levels/broken",
+         "levels/broken.svg: back: another element has the same id; give each its own"},
     };
+    WriteContent("levels/broken.svg", SoundLevel);
     for (const auto& [file, good, bad, checked, fault] : cases) {
         SCOPED_TRACE(file + ": " + bad);
         const std::string sound = Content::ReadText(file);
