@@ -1,4 +1,5 @@
 #include <ranges>
+#include <set>
 
 #include "beats/GameController.h"
 #include "beats/stage/VunkelPosition.h"
@@ -11,6 +12,8 @@
 #include "engine/render/raster/Bitmap.h"
 #include "engine/render/raster/SvgFile.h"
 #include "framework/audio/AudioAsset.h"
+#include "framework/catalogues/LevelAsset.h"
+#include "framework/catalogues/PaintingPictureAsset.h"
 #include "framework/catalogues/SkinAsset.h"
 #include "library/sound/SoundSO.h"
 #include "services/ads/LoadingDancer.h"
@@ -96,10 +99,39 @@ void CheckSounds(const AudioAsset& asset) {
     }
 }
 
+// The game finds an entry of a catalogue by its id, so a second entry of one id is never found.
+template <class Entry>
+void CheckIdsUnique(const std::vector<Entry>& entries, std::string_view list, int Entry::*id) {
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        const auto first = std::ranges::find(entries, entries[i].*id, id) - entries.begin();
+        if (first < static_cast<std::ptrdiff_t>(i)) {
+            throw ContentError(fmt::format("{}[{}]: its id {} is that of {}[{}] too; give it one of its own", list, i,
+                                           entries[i].*id, list, first));
+        }
+    }
+}
+
+// The game numbers a level by its indexOrder.
+void CheckLevels(const LevelAsset& theme) {
+    CheckIdsUnique(theme.levelsList, "levelsList", &LevelContent::id);
+    for (int i = 0; i < theme.GetCount(); ++i) {
+        if (theme.levelsList[i].indexOrder == i) continue;
+        throw ContentError(fmt::format("levelsList[{}]: its indexOrder is {}; make it {}, its place in the list", i,
+                                       theme.levelsList[i].indexOrder, i));
+    }
+}
+
 void CheckDataAsset(const std::string& path) {
     const Asset* asset = Content::Load<Asset>(path).Get();
     if (const auto* sounds = dynamic_cast<const AudioAsset*>(asset)) CheckSounds(*sounds);
-    if (const auto* pens = dynamic_cast<const SkinAsset*>(asset)) std::ranges::for_each(pens->skinContents, CheckPen);
+    if (const auto* pens = dynamic_cast<const SkinAsset*>(asset)) {
+        CheckIdsUnique(pens->skinContents, "skinContents", &SkinContent::id);
+        std::ranges::for_each(pens->skinContents, CheckPen);
+    }
+    if (const auto* theme = dynamic_cast<const LevelAsset*>(asset)) CheckLevels(*theme);
+    if (const auto* pictures = dynamic_cast<const PaintingPictureAsset*>(asset)) {
+        CheckIdsUnique(pictures->Contents, "Contents", &PaintingPictureContent::Id);
+    }
     if (const auto* icon = dynamic_cast<const VunkelIconSO*>(asset); icon && path != Sleeper) CheckCharacter(*icon);
 }
 
@@ -196,7 +228,8 @@ void CheckScene(const std::string& path) {
 
 void CheckTemplate(const std::string& path) { CheckTree(Template(path).Root()); }
 
-// What is wrong with the files whose paths begin so, a line for each. The levels have more checks of their own.
+// What is wrong with the files whose paths begin so: a line for each file, with the first fault that is found in it.
+// The levels have more checks of their own.
 std::vector<std::string> FaultsIn(std::string_view beginning) {
     const struct {
         const char *folder, *ending;
@@ -214,14 +247,16 @@ std::vector<std::string> FaultsIn(std::string_view beginning) {
         {"scenes", ".json", CheckScene},
     };
     std::vector<std::string> faults;
+    std::set<std::string> faulty;
     for (const auto& kind : kinds) {
         for (const std::string& path : Content::List(kind.folder, kind.ending)) {
-            if (!path.starts_with(beginning)) continue;
+            if (!path.starts_with(beginning) || faulty.contains(path)) continue;
             try {
                 kind.check(path);
             } catch (const std::exception& error) {
                 const std::string message = error.what();
                 faults.push_back(message.starts_with(path) ? message : path + ": " + message);
+                faulty.insert(path);
             }
         }
     }
@@ -233,6 +268,14 @@ std::string ReplaceAll(std::string text, std::string_view from, std::string_view
         text.replace(at, from.size(), to);
     return text;
 }
+
+// A level that has all that is asked of one.
+constexpr const char* SoundLevel = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 900 900" data-name="Broken">
+    <g id="areas"><path id="back" fill="#ffd447" data-palette="#ffd447 #3d56b0 #e8503f" d="M0 0 H900 V900 H0 Z"/>
+                  <path id="face" fill="#e8503f" data-palette="#e8503f #fff0a0 #3d56b0" d="M0 0 H500 V500 H0 Z"/>
+                  <path id="nose" fill="#c4e86b" data-palette="#8e5bc4 #3fc1b0 #c4e86b" d="M0 0 H99 V99 Z"/></g>
+    <g id="bonus"/><g id="strokes" stroke="#000" stroke-width="22"><path id="rim" d="M9 9 L70 70"/></g>
+    <g id="details"/></svg>)";
 
 class ContentTest : public AppTest {
 protected:
@@ -287,12 +330,7 @@ TEST_F(ContentTest, ABrokenFileIsNamed) {
 }
 
 TEST_F(ContentTest, APaletteThatIsHardToTellApartIsNamed) {
-    const std::string sound = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 900 900" width="900" height="900">
-        <g id="areas"><path id="back" fill="#ffd447" data-palette="#ffd447 #3d56b0 #e8503f" d="M0 0 H900 V900 H0 Z"/>
-                      <path id="face" fill="#e8503f" data-palette="#e8503f #fff0a0 #3d56b0" d="M0 0 H500 V500 H0 Z"/>
-                      <path id="nose" fill="#c4e86b" data-palette="#8e5bc4 #3fc1b0 #c4e86b" d="M0 0 H99 V99 Z"/></g>
-        <g id="bonus"/><g id="strokes" stroke="#000" stroke-width="22"><path id="rim" d="M9 9 L70 70"/></g>
-        <g id="details"/></svg>)";
+    const std::string sound = SoundLevel;
     const struct {
         std::string_view good, bad, fault;
     } cases[] = {
@@ -306,5 +344,34 @@ TEST_F(ContentTest, APaletteThatIsHardToTellApartIsNamed) {
     for (const auto& [good, bad, fault] : cases) {
         WriteContent("levels/broken.svg", std::string(sound).replace(sound.find(good), good.size(), bad));
         EXPECT_THAT(FaultsIn("levels/broken"), testing::Contains(testing::HasSubstr(fault)));
+    }
+}
+
+TEST_F(ContentTest, AFaultIsNamedOnceWithItsPlaceAndWhatToChange) {
+    const struct {
+        std::string file, good, bad, checked, fault;
+    } cases[] = {
+        {"data/themes/tolvane.json", R"("id": 3,)", R"("id": 2,)", "data/themes",
+         "data/themes/tolvane.json: levelsList[3]: its id 2 is that of levelsList[2] too; give it one of its own"},
+        {"data/themes/tolvane.json", R"("indexOrder": 3,)", R"("indexOrder": 4,)", "data/themes",
+         "data/themes/tolvane.json: levelsList[3]: its indexOrder is 4; make it 3, its place in the list"},
+        {"data/pens.json", R"("id": 1,)", R"("id": 0,)", "data/pens", "data/pens.json: skinContents[1]: its id 0"},
+        {"data/pictures.json", R"("Id": 2,)", R"("Id": 0,)", "data/pictures",
+         "data/pictures.json: Contents[2]: its id 0"},
+        // Every check of a level reads its file.
+        {"levels/broken.svg", "<path", "<<path", "levels/broken", "levels/broken.svg: it is not SVG"},
+        {"levels/broken.svg", R"( data-name="Broken")", "", "levels/broken",
+         "levels/broken.svg: the <svg> root has no data-name; give it the name that the game shows"},
+        {"levels/broken.svg", R"(id="face")", R"(id="back")", "levels/broken",
+         "levels/broken.svg: back: another element has the same id; give each its own"},
+    };
+    WriteContent("levels/broken.svg", SoundLevel);
+    for (const auto& [file, good, bad, checked, fault] : cases) {
+        SCOPED_TRACE(file + ": " + bad);
+        const std::string sound = Content::ReadText(file);
+        WriteContent(file, ReplaceAll(sound, good, bad));
+        Relaunch();
+        EXPECT_THAT(FaultsIn(checked), testing::ElementsAre(testing::StartsWith(fault)));
+        WriteContent(file, sound);
     }
 }

@@ -20,7 +20,7 @@ namespace {
 
 // Two strokes, 8.2 and 1 long. A wall of 10 by 10 about the origin, and a small door in front of it.
 constexpr const char* House =
-    R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1100 1300" width="1100" height="1300">
+    R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1100 1300" width="1100" height="1300" data-name="House">
   <g id="areas">
     <path id="wall" fill="#f00" data-palette="#00f #f00" d="M50 150 h1000 v1000 h-1000 Z"/>
     <path id="door" fill="#0f0" data-palette="#0f0 #00f #fff" d="M500 950 h100 v200 h-100 Z"/>

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <set>
 #include <sstream>
 
 #include "engine/assets/Content.h"
@@ -14,10 +15,12 @@ namespace {
 constexpr float WorldUnitsPerArtUnit = 1 / Sprite::ArtUnitsPerWorldUnit;
 // Less than this would lie wholly under the strokes around it.
 constexpr float SmallestArea = 0.1f;
+// Of a stroke's scale: far less than a pixel's difference in its width.
+constexpr float EvenScaleTolerance = 1e-3f;
 
 Color ReadColor(const std::string& text) {
     const std::optional<Color> color = Color::Parse(text);
-    if (!color) throw ContentError(fmt::format("\"{}\" is not a colour", text));
+    if (!color) throw ContentError(fmt::format("\"{}\" is not a colour; give it as #rrggbb", text));
     return *color;
 }
 
@@ -33,12 +36,22 @@ ColorContent ReadPalette(const SvgElement& element, Color right) {
 }
 
 const std::string& PathData(const SvgElement& element) {
-    if (element.attributes.contains("transform")) throw ContentError("a stroke or an area may not have a transform");
+    if (element.name != "path") throw ContentError(fmt::format("it is a <{}>; make it a <path>", element.name));
     return element.Attribute("d");
 }
 
+// A stroke keeps one width along its length, so its map may turn and scale it but not stretch or slant it.
+float EvenScale(const Affine& map) {
+    const float across = glm::length(map.x), along = glm::length(map.y);
+    if (std::abs(across - along) > EvenScaleTolerance * across ||
+        std::abs(glm::dot(map.x, map.y)) > EvenScaleTolerance * across * along) {
+        throw ContentError("its transform stretches or slants it; scale it alike in both directions");
+    }
+    return across;
+}
+
 PictureFile::Area ReadArea(const SvgElement& element, const Affine& toWorld) {
-    const Region outlines = Polygons::Mapped(ParseSvgPath(PathData(element)), toWorld);
+    const Region outlines = Polygons::Mapped(ParseSvgPath(PathData(element)), toWorld * element.toRoot);
     if (std::ranges::any_of(outlines, Polygons::CrossesItself)) throw ContentError("its outline crosses itself");
     const FillRule rule = element.AttributeOr("fill-rule", "") == "evenodd" ? FillRule::EvenOdd : FillRule::NonZero;
     const Color color = ReadColor(element.Attribute("fill"));
@@ -49,10 +62,11 @@ PictureFile::Area ReadArea(const SvgElement& element, const Affine& toWorld) {
 }
 
 PictureFile::Stroke ReadStroke(const SvgElement& element, const Affine& toWorld) {
+    const Affine map = toWorld * element.toRoot;
     return {.id = element.Attribute("id"),
-            .points = Polygons::Mapped(ParseSvgLine(PathData(element)), toWorld),
+            .points = Polygons::Mapped(ParseSvgLine(PathData(element)), map),
             .color = ReadColor(element.Attribute("stroke")),
-            .radius = element.Number("stroke-width") / 2 * WorldUnitsPerArtUnit};
+            .radius = element.Number("stroke-width") / 2 * EvenScale(map)};
 }
 
 void HideCoveredParts(std::vector<PictureFile::Area>& areas) {
@@ -67,7 +81,7 @@ void HideCoveredParts(std::vector<PictureFile::Area>& areas) {
 }
 
 void ForEachIn(const SvgElement& root, std::string_view group, const std::function<void(const SvgElement&)>& read) {
-    for (const SvgElement& child : root.Child(group).children) {
+    for (const SvgElement& child : root.Find(group).children) {
         InContent(child.AttributeOr("id", std::string(group)), [&] { read(child); });
     }
 }
@@ -80,10 +94,37 @@ Part& NamedBy(const SvgElement& element, std::string_view key, std::vector<Part>
     return *found;
 }
 
+// The ids that name strokes, areas and the shapes that go with them must each name one element.
+void CheckIdsUnique(const SvgElement& element, std::set<std::string, std::less<>>& seen) {
+    for (const SvgElement& child : element.children) {
+        const auto id = child.attributes.find("id");
+        if (id != child.attributes.end() && !seen.insert(id->second).second) {
+            throw ContentError(id->second + ": another element has the same id; give each its own");
+        }
+        CheckIdsUnique(child, seen);
+    }
+}
+
+// The sheet's size in the units of its contents.
+Vec2 SheetSize(const SvgElement& root) {
+    std::string text = root.Attribute("viewBox");
+    std::ranges::replace(text, ',', ' ');
+    std::istringstream numbers(text);
+    float left = 0, top = 0, width = 0, height = 0;
+    numbers >> left >> top >> width >> height;
+    if (left != 0 || top != 0 || !(width > 0 && height > 0)) {
+        throw ContentError("the viewBox of the <svg> root must be 0 0 and its width and height, as \"0 0 1100 1300\"");
+    }
+    return {width, height};
+}
+
 void ReadInto(PictureFile& file, const SvgElement& root) {
-    const Vec2 size(root.Number("width"), root.Number("height"));
+    const Vec2 size = SheetSize(root);
     const Affine toWorld = Affine::Scaling(Vec2(1, -1) * WorldUnitsPerArtUnit) * Affine::Moving(-size / 2.0f);
     file.name = root.AttributeOr("data-name", "");
+    if (file.name.empty()) throw ContentError("the <svg> root has no data-name; give it the name that the game shows");
+    std::set<std::string, std::less<>> ids;
+    CheckIdsUnique(root, ids);
     ForEachIn(root, "areas", [&](const SvgElement& area) { file.areas.push_back(ReadArea(area, toWorld)); });
     ForEachIn(root, "strokes", [&](const SvgElement& stroke) { file.strokes.push_back(ReadStroke(stroke, toWorld)); });
     ForEachIn(root, "bonus", [&](const SvgElement& bonus) {

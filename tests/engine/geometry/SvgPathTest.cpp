@@ -1,3 +1,4 @@
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "engine/assets/Content.h"
@@ -47,6 +48,40 @@ TEST(SvgElement, RefusesWhatIsNoSvgOrIsNestedWithoutEnd) {
     for (const std::string& text : {std::string("<svg><g></svg>"), std::string("<html/>"), deep + "</svg>"}) {
         EXPECT_THROW(SvgElement::Parse(text), ContentError);
     }
+}
+
+TEST(SvgElement, PlacesAnElementByItsOwnTransformAfterThoseOfItsGroups) {
+    const SvgElement root = SvgElement::Parse(R"svg(<svg><g id="layer" transform="translate(10)">
+        <g transform="rotate(90 5 5) scale(2)"><path id="nested" transform="matrix(1 0 0 1 1 2)"/></g>
+        <path id="slanted" transform="skewX(45)"/><path id="listed" transform=" translate(1,2)scale(3 , 4) "/>
+        <path id="tilted" transform="skewY(45)"/></g></svg>)svg");
+    const struct {
+        const char* id;
+        Vec2 from, to;
+    } cases[] = {
+        {"layer", {1, 1}, {11, 1}},  {"nested", {1, 0}, {16, 4}}, {"slanted", {1, 1}, {12, 1}},
+        {"listed", {1, 1}, {14, 6}}, {"tilted", {1, 1}, {11, 2}},
+    };
+    for (const auto& [id, from, to] : cases) {
+        EXPECT_LT(glm::distance(root.Find(id).toRoot * from, to), 1e-5f) << id;
+    }
+    for (const char* transform :
+         {"rotate(1 2)", "translate(1", "spin(3)", "scale()", "scale(1) 2", "matrix(1 0 0 1 0)"}) {
+        const std::string text = fmt::format(R"(<svg><g transform="{}"/></svg>)", transform);
+        EXPECT_THAT([&] { SvgElement::Parse(text); }, ThrowsMessage<ContentError>(HasSubstr("is not a transform")))
+            << transform;
+    }
+}
+
+TEST(SvgElement, TakesAStylesPropertiesOverAttributesAndHandsThemDown) {
+    const SvgElement root = SvgElement::Parse(R"(<svg><g id="group" fill="#fff" style="fill: #123456 ;stroke-width:3px">
+        <path id="line" stroke-width="9" style="stroke-width:2;opacity:.5"/></g></svg>)");
+    const SvgElement &group = root.Find("group"), &line = root.Find("line");
+    EXPECT_EQ(group.Attribute("fill"), "#123456");
+    EXPECT_EQ(group.Number("stroke-width"), 3);
+    EXPECT_EQ(line.Attribute("fill"), "#123456");
+    EXPECT_EQ(line.Number("stroke-width"), 2);
+    EXPECT_THROW(root.Find("lost"), ContentError);
 }
 
 TEST(Spline, TravelsByDistanceAndStopsAtItsEnds) {
