@@ -6,26 +6,29 @@
 #include <charconv>
 
 #include "app/Installation.h"
+#include "engine/host/Window.h"
 
 namespace {
 
-constexpr int SmallestSide = 90, LargestSide = 8192;
+constexpr int LargestSide = 8192;
 constexpr int UsageStatus = 2;
 
-std::optional<int> ParseSide(std::string_view text) {
+std::optional<int> ParseSide(std::string_view text, int smallest) {
     int side = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), side);
     const bool isWhole = error == std::errc() && end == text.data() + text.size();
-    return isWhole && side >= SmallestSide && side <= LargestSide ? std::optional(side) : std::nullopt;
+    return isWhole && side >= smallest && side <= LargestSide ? std::optional(side) : std::nullopt;
 }
 
+// No smaller than a window keeps, so that the size asked for is the size given.
 Vec2 ParseSize(std::string_view text) {
     const std::size_t cross = text.find('x');
-    const auto width = ParseSide(text.substr(0, cross));
-    const auto height = cross == text.npos ? std::nullopt : ParseSide(text.substr(cross + 1));
+    const auto width = ParseSide(text.substr(0, cross), Window::SmallestWidth);
+    const auto height = cross == text.npos ? std::nullopt : ParseSide(text.substr(cross + 1), Window::SmallestHeight);
     if (!width || !height) {
         throw CLI::ValidationError(
-            "--size", fmt::format("expected WxH, each from {} to {}, such as 540x960", SmallestSide, LargestSide));
+            "--size", fmt::format("expected WxH, from {}x{} to {}x{}, such as 540x960", Window::SmallestWidth,
+                                  Window::SmallestHeight, LargestSide, LargestSide));
     }
     return {*width, *height};
 }

@@ -3,17 +3,13 @@
 #include "engine/assets/Fields.h"
 #include "engine/storage/Storage.h"
 
-void SaveNotice::Describe(Fields& fields) {
-    fields.Required("message", message);
-    fields.Optional("duration", duration);
-}
+void SaveNotice::Describe(Fields& fields) { fields.Required("message", message); }
 
 Routine SaveNotice::Watch() {
     for (;;) {
         co_await Until([] { return !Storage::IsSaving(); });
         message->SetActive(true);
-        co_await RealSeconds(duration);
+        co_await Until(Storage::IsSaving);
         message->SetActive(false);
-        co_await Until([] { return Storage::IsSaving(); });
     }
 }

@@ -2,7 +2,8 @@
 
 #include "engine/core/Component.h"
 
-// Tells the player, for a few seconds, whenever progress stops being saved.
+// Tells the player, for as long as progress is not being saved. It lies along the bottom edge, where the screens keep
+// no controls, and under the ads, which are laid over the game.
 class SaveNotice : public Component {
 public:
     void Describe(Fields& fields) override;
@@ -12,5 +13,4 @@ private:
     Routine Watch();
 
     Ref<Object> message;
-    float duration = 8;
 };

@@ -190,9 +190,14 @@ Routine GameController::TaskDelay(Callback<> action, double time, std::stop_sour
     action();
 }
 
-// A missed signal is left out: the loops have gone round by themselves, and a newcomer waits for the next.
+// A late signal restarts no loop: those that play have gone round by themselves, and would be heard to jump back.
+// Whoever waits falls in with them instead.
 void GameController::Signal(EnumSoundType soundType, double due) const {
-    if (!clock.IsTooLateFor(due)) OnPlaySound.Raise(soundType);
+    if (!clock.IsTooLateFor(due)) return OnPlaySound.Raise(soundType);
+    const AudioSource* leader = LongestLoop();
+    if (!leader) return;
+    const auto lateness = static_cast<float>(clock.Now() - due);
+    for (const Ref<VunkelPosition>& slot : vunkelPositions) slot->FallIn(soundType, *leader, lateness);
 }
 
 }  // namespace VunkelBeats

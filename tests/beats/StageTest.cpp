@@ -96,6 +96,39 @@ TEST_F(StageTest, LoopsStayWholeAndTogetherHoweverTheFramesCome) {
     }
 }
 
+TEST_F(StageTest, ACharacterWaitingToJoinComesInOnALateTurnInPhase) {
+    const struct {
+        const char* name;
+        int playing, newcomer;
+        std::vector<std::string> loops;
+        // When the long frame comes, by the countdown, and how long it is.
+        float countdown;
+        double frame;
+    } cases[] = {
+        {"a long frame at a turn's end", Hoplo, Lumi, {"hoplo", "lumi"}, 0, 0.6},
+        {"a stall over a turn's end", Hoplo, Lumi, {"hoplo", "lumi"}, 0, 2.5},
+        {"a turn's end over a half-length drum", Puffo, Lumi, {"puffo", "lumi"}, 0, 0.6},
+        {"a long frame at the half-turn", Hoplo, Puffo, {"hoplo", "puffo"}, 4, 0.6},
+    };
+    for (const auto& test : cases) {
+        SCOPED_TRACE(test.name);
+        Drop(test.playing, 0);
+        Listen(1);
+        Drop(test.newcomer, 1);
+        Listen(Countdown() - test.countdown - 0.1);
+        ASSERT_EQ(Controller().VunkelPositions().at(1)->PlayingLoop(), nullptr);
+        Listen(test.frame, {test.frame});
+
+        const AudioSource* joined = Controller().VunkelPositions().at(1)->PlayingLoop();
+        ASSERT_NE(joined, nullptr);
+        Listen(0.1);
+        const double turnTime = Controller().PlayTimePerTurn() - Countdown();
+        EXPECT_NEAR(std::remainder(joined->Position() - turnTime, joined->clip->Length()), 0, 0.1);
+        EXPECT_NO_THROW(LoopMix(test.loops).Compare(Listen(2)));
+        Tap(Middle("Reset"));
+    }
+}
+
 TEST_F(StageTest, TheTurnWaitsWhileAnAdHoldsTheSound) {
     Drop(Hoplo, 0);
     Listen(3);

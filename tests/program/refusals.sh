@@ -12,6 +12,7 @@ refuses() {
 
 refuses --colour "$game" --colour
 refuses --size "$game" --size 540by960
+refuses 'from 180x320' "$game" --size 90x90
 refuses 'no display' env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR "$game"
 refuses 'DISPLAY=:97 leads to none' env -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER -u XDG_RUNTIME_DIR DISPLAY=:97 "$game"
 refuses OpenGL env SDL_VIDEODRIVER=dummy "$game"

@@ -38,13 +38,29 @@ void ExpectUnreachable(Session&, Arguments& arguments) {
     if (object && IsReachable(*object)) throw std::runtime_error("a tap would reach " + object->Path());
 }
 
-void ExpectUncovered(Session&, Arguments& arguments) {
-    const Ref<Object> object = arguments.NextTarget().Find();
+// The target, which must show.
+Ref<Object> Shown(Arguments& arguments) {
+    Ref<Object> object = arguments.NextTarget().Find();
     if (!object->IsActiveInTree()) throw std::runtime_error(object->Path() + " does not show");
+    return object;
+}
+
+void ExpectUncovered(Session&, Arguments& arguments) {
+    const Ref<Object> object = Shown(arguments);
     const Rect box = Ui::ScreenRect(*object);
     for (const char* ad : {"MrecCard", "BannerCard"}) {
         const Object* card = World::Find(ad);
         if (card && Ui::ScreenRect(*card).Overlaps(box)) throw std::runtime_error("an ad covers " + object->Path());
+    }
+}
+
+void ExpectClear(Session&, Arguments& arguments) {
+    const Ref<Object> object = Shown(arguments);
+    const Rect box = Ui::ScreenRect(*object);
+    for (const Object* control : LiveControls()) {
+        if (!Ui::VisibleRect(*control).ClippedTo(box).IsEmpty()) {
+            throw std::runtime_error(object->Path() + " lies over " + TargetName(*control));
+        }
     }
 }
 
@@ -90,6 +106,7 @@ void AddCheckCommands(Commands& commands) {
     commands["expect-no"] = ExpectNoText;
     commands["expect-unreachable"] = ExpectUnreachable;
     commands["expect-uncovered"] = ExpectUncovered;
+    commands["expect-clear"] = ExpectClear;
     commands["expect-file"] = ExpectFile;
     commands["expect-lines"] = ExpectLines;
     commands["expect-order"] = ExpectOrder;

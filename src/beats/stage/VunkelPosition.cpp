@@ -181,9 +181,23 @@ bool VunkelPosition::IsAwake() const {
 // The sound
 
 void VunkelPosition::PlaySound(EnumSoundType soundType) {
-    if (soundType != EnumSoundType::None && soundType != character->SoundType) return;
+    if (!Concerns(soundType)) return;
     if (_isPlaying) character->SoundSO->Stop();
     character->SoundSO->PlaySound();
+    Dance();
+}
+
+void VunkelPosition::FallIn(EnumSoundType soundType, const AudioSource& leader, float lateness) {
+    if (_isPlaying || !Concerns(soundType)) return;
+    character->SoundSO->PlayAlong(leader, lateness);
+    Dance();
+}
+
+bool VunkelPosition::Concerns(EnumSoundType soundType) const {
+    return soundType == EnumSoundType::None || soundType == character->SoundType;
+}
+
+void VunkelPosition::Dance() {
     // The end of a replacement's greeting must not end the dance.
     _skeletonGraphic->completed.Clear();
     _skeletonGraphic->SetAnimation(DanceAnimation, true);

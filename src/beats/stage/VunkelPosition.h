@@ -35,6 +35,9 @@ public:
     void DeActive();
 
     void PlaySound(EnumSoundType soundType);
+    // For a turn signal that came too late to restart the loops: a character who still waits falls in with the leader,
+    // which has gone this many seconds past the turn.
+    void FallIn(EnumSoundType soundType, const AudioSource& leader, float lateness);
     void Pause(bool isPause);
     void Mute(bool hadMuted);
     // Makes what the on-off toggle shows the player's choice.
@@ -80,6 +83,8 @@ private:
     void OnAnimationComplete();
     void IdleDefault();
     Routine RandomIdle();
+    bool Concerns(EnumSoundType soundType) const;
+    void Dance();
 
     void SetOnClick_RemoveBtn();
     void SetOnClick_OnOffBtn();

@@ -22,14 +22,21 @@ void AudioSource::OnEnable() {
     if (playOnEnable) Play();
 }
 
-void AudioSource::Play() {
+void AudioSource::Play() { Restart(std::exchange(startSeconds, 0), nullptr); }
+
+void AudioSource::PlayAlong(const AudioSource& leader, float seconds) {
+    const Playback* led = leader.ClipPlayback();
+    startSeconds = 0;
+    Restart(seconds, led ? led->voice : nullptr);
+}
+
+void AudioSource::Restart(double seconds, std::shared_ptr<Voice> leader) {
     if (const Playback* playing = ClipPlayback()) End(*playing);
     std::erase_if(playbacks, [](const Playback& playback) { return !playback.isOneShot; });
-    const double seconds = std::exchange(startSeconds, 0);
     if (!clip) return;
     const SoundFile& file = clip->File();
     const double position = std::clamp(std::round(seconds * file.sampleRate), 0.0, file.frames - 1.0);
-    Begin({std::make_shared<Voice>(file, position)});
+    Begin({.voice = std::make_shared<Voice>(file, position), .leader = std::move(leader)});
 }
 
 void AudioSource::PlayOneShot(const AssetRef<AudioClip>& shot, float volumeScale) {
@@ -102,7 +109,8 @@ bool AudioSource::GiveOrders() {
     for (Playback& playback : playbacks) {
         const VoiceSettings settings = SettingsOf(playback);
         if (playback.ordered == settings) continue;
-        AppSlot<AudioSystem>().Order({playback.voice, settings, !playback.ordered, replaced});
+        AppSlot<AudioSystem>().Order(
+            {playback.voice, settings, !playback.ordered, replaced, std::exchange(playback.leader, nullptr)});
         playback.ordered = settings;
     }
     replaced = nullptr;

@@ -18,6 +18,9 @@ public:
     // From the beginning. A loop that is restarted near its loop point just carries on, and the loops that start
     // with it take its phase (see LoopSync.h).
     void Play();
+    // From about `seconds` in, at the nearest sample that is in step with the leader's loop, as exactly as though
+    // both had started together, however late the call comes (see LoopSync.h).
+    void PlayAlong(const AudioSource& leader, float seconds);
     // Over whatever the source is playing.
     void PlayOneShot(const AssetRef<AudioClip>& shot, float volumeScale = 1);
     void Stop();
@@ -49,11 +52,15 @@ private:
         bool isOneShot = false, isPaused = false;
         // What the mix was last told; nothing until the end of the frame that started it.
         std::optional<VoiceSettings> ordered;
+        // The loop that it falls in with, until the mix has been told.
+        std::shared_ptr<Voice> leader;
     };
 
     void OnEnable() override;
     void OnDisable() override { Stop(); }
 
+    // The clip, in place of what it is playing.
+    void Restart(double seconds, std::shared_ptr<Voice> leader);
     void Begin(Playback playback);
     void End(const Playback& playback);
     // That of `clip`, as against the one-shots; or null.

@@ -11,6 +11,19 @@ double Phase(double position, const SoundFile& file) {
     return std::remainder(position, static_cast<double>(file.frames));
 }
 
+bool IsFollower(const VoiceOrder& order) {
+    return order.isStart && order.voice->IsLooping() && order.leader && order.leader->IsLooping();
+}
+
+// Past the end of the loop is the same place in the next pass, and a long wait the same place in this one.
+double InStep(const Voice& voice, const Voice& leader) {
+    const SoundFile& file = voice.File();
+    const auto beat = static_cast<double>(std::min(file.frames, leader.File().frames));
+    const double asked = voice.Position();
+    const double position = asked + std::remainder(leader.Position() - asked, beat);
+    return position - static_cast<double>(file.frames) * std::floor((position + Window(file)) / file.frames);
+}
+
 bool StartsLoop(const VoiceOrder& order) {
     return order.isStart && order.voice->IsLooping() && order.voice->Position() == 0;
 }
@@ -51,6 +64,10 @@ void Place(const VoiceOrder& order, double phase) {
 void SyncLoops(std::span<const VoiceOrder> orders, std::span<const std::shared_ptr<Voice>> playing) {
     const double sharedPhase = SharedPhase(orders);
     for (const VoiceOrder& order : orders) {
+        if (IsFollower(order)) {
+            order.voice->MoveTo(InStep(*order.voice, *order.leader));
+            continue;
+        }
         if (!StartsLoop(order)) continue;
         const Voice* leader = FindLeader(*order.voice, playing);
         Place(order, leader ? Phase(leader->Position(), order.voice->File()) : sharedPhase);

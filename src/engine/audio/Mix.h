@@ -12,6 +12,8 @@ struct VoiceOrder {
     bool isStart = false;
     // For a start: the voice that its source stopped in the same frame, if any.
     std::shared_ptr<Voice> replaced;
+    // For a start: the loop that it falls in with, if any.
+    std::shared_ptr<Voice> leader;
 };
 
 // Adds up the voices, on whichever thread asks. Posting never waits for that.

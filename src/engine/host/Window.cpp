@@ -13,7 +13,6 @@
 namespace {
 
 constexpr float DisplayShare = 0.9f;
-constexpr int SmallestWidth = 180, SmallestHeight = 320;
 
 [[noreturn]] void ThrowSdlError(const std::string& what) { throw std::runtime_error(what + ": " + SDL_GetError()); }
 

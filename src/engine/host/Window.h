@@ -24,6 +24,9 @@ public:
         Vec2 SizeThatFits() const;
     };
 
+    // The least that a window on a display can be made, by a size asked for or by the player.
+    static constexpr int SmallestWidth = 180, SmallestHeight = 320;
+
     Window(const std::string& title, Vec2 size, Kind kind);
     ~Window();
 

@@ -180,6 +180,12 @@ bool Ui::IsVisible(const Object& object) {
            state.clip.Overlaps(state.ToScreen(object) * object.LocalRect());
 }
 
+Rect Ui::VisibleRect(const Object& object) {
+    Inherited state;
+    if (!Reach(state, &object, Purpose::Query) || !state.canvas) return {};
+    return state.clip.ClippedTo(state.ToScreen(object) * object.LocalRect());
+}
+
 void Ui::UpdateLayout() {
     const UiRegistry& registry = UiRegistry::Current();
     for (Canvas* canvas : registry.canvases) {

@@ -21,6 +21,8 @@ Vec2 ScreenToLocal(const Object& object, Vec2 position);
 Rect ScreenRect(const Object& object);
 // Active, in enabled canvases, not faded out, and partly on the screen and inside its clips.
 bool IsVisible(const Object& object);
+// The part of its rectangle that is on the screen and inside its clips; empty unless it is visible.
+Rect VisibleRect(const Object& object);
 
 // The steps of the application. Game code may also ask for the layout when it needs it at once.
 

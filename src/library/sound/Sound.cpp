@@ -63,6 +63,10 @@ void SoundListSO::PlaySound() {
     if (const Sound* sound = GetPlayableSound()) sound->AudioSource->Play();
 }
 
+void SoundListSO::PlayAlong(const ::AudioSource& leader, float seconds) {
+    if (const Sound* sound = GetPlayableSound()) sound->AudioSource->PlayAlong(leader, seconds);
+}
+
 void SoundListSO::Stop() const { std::ranges::for_each(Sounds, &Sound::Stop); }
 void SoundListSO::Pause() const { std::ranges::for_each(Sounds, &Sound::Pause); }
 void SoundListSO::UnPause() const { std::ranges::for_each(Sounds, &Sound::UnPause); }

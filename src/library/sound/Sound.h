@@ -38,6 +38,8 @@ public:
     int GetNumSeq();
     // Plays the next entry from its beginning.
     void PlaySound();
+    // Plays the next entry in step with another loop, as `AudioSource::PlayAlong` does.
+    void PlayAlong(const ::AudioSource& leader, float seconds);
 
     // These act on all entries.
     void Stop() const;
