@@ -13,7 +13,7 @@ public:
         if (instance) return *instance;
         instance = World::FindFirst<T>();
         if (!instance) {
-            Log::Warning("No instance of {}, a temporary one is created.", TypeName<T>());
+            Log::SetUpFault(fmt::format("No instance of {}, a temporary one is created.", TypeName<T>()));
             instance = Object::Create("Temp Instance of " + TypeName<T>()).template Add<T>();
             if (!instance) Log::Error("Problem during the creation of {}", TypeName<T>());
         }
