@@ -4,6 +4,7 @@
 
 #include "drawing/camera/Framing.h"
 #include "drawing/level/BlueprintController.h"
+#include "drawing/loader/PictureParts.h"
 #include "drawing/paint/PointColor.h"
 #include "drawing/paint/PolygonControl.h"
 #include "drawing/pen/PenControl.h"
@@ -21,7 +22,6 @@
 namespace {
 
 constexpr float MaskCutoff = 0.4f;
-constexpr float BlinkAlpha = 0.3f, BlinkSeconds = 0.5f;
 constexpr float BrushStartScale = 0.35f, BrushEndScale = 0.45f;
 constexpr float ViewMargin = 1, NearestSize = 4, FarthestSize = 20;
 
@@ -75,7 +75,7 @@ void SpriteRendererContent::SetPen(PenControl& pen) {
 void SpriteRendererContent::StartStep() {
     ShowParts(true, true);
     _polygonControl->SetActive(true);
-    _pattern->OwnMaterial().Fade("_OverlayColor", BlinkAlpha, BlinkSeconds).SetLoops(Tween::Forever, LoopType::Yoyo);
+    PictureParts::BlinkPattern(*_pattern);
     Start(ZoomFit(nullptr));
     _penControl->SetColorPen(_color);
 }
