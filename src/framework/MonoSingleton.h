@@ -3,7 +3,11 @@
 #include "engine/core/Names.h"
 #include "engine/core/World.h"
 
-// The base of a scene's managers. The T that was created last is the instance.
+// The base of a scene's managers, each reached as `T::Instance()`.
+// - The T created last is the instance. A second T takes the place of the first, and both stay.
+// - A lookup whose instance is gone takes the scene's first active T. With none it makes a temporary one, which is a
+//   set-up fault: the game goes on, and a test or a drive fails unless it expects it.
+// - At quit the instance is forgotten; a lookup after that looks again, and may make a new one.
 template <class T>
 class MonoSingleton : public Component {
 public:
@@ -13,7 +17,7 @@ public:
         if (instance) return *instance;
         instance = World::FindFirst<T>();
         if (!instance) {
-            Log::Warning("No instance of {}, a temporary one is created.", TypeName<T>());
+            Log::SetUpFault(fmt::format("No instance of {}, a temporary one is created.", TypeName<T>()));
             instance = Object::Create("Temp Instance of " + TypeName<T>()).template Add<T>();
             if (!instance) Log::Error("Problem during the creation of {}", TypeName<T>());
         }

@@ -6,7 +6,12 @@
 
 namespace MyLib {
 
-// The base of a component of which there is one at most: a second T destroys its own object.
+// The base of a component of which there is one at most, reached as `T::Instance()`.
+// - The first T to wake is the instance, or the one that a lookup found or made before that.
+// - A second T logs a warning and destroys its own object at once, while it wakes.
+// - A lookup whose instance is gone takes the scene's first T. With none it makes a temporary one, with a warning:
+//   some kits are made only so.
+// - Once the application quits there is none, and no lookup finds or makes one.
 template <class T>
 class MonoSingleton : public MyMonoBehaviour {
 public:

@@ -29,6 +29,15 @@ constexpr const char* House =
   <g id="strokes" stroke="#000" stroke-width="22"><path id="long" d="M140 150 h820"/><path id="short" d="M500 950 h100"/></g>
   <g id="details"><circle id="knob" data-stroke="short" cx="550" cy="1000" r="9"/></g>
 </svg>)";
+// A line, and one area of five like squares, whose pieces five divides: exactly 80 % of them can be covered.
+constexpr const char* Squares =
+    R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1100 1300" width="1100" height="1300">
+  <g id="areas"><path id="squares" fill="#f00" data-palette="#00f #f00"
+    d="M100 200 h100 v100 h-100 Z M300 200 h100 v100 h-100 Z M500 200 h100 v100 h-100 Z M700 200 h100 v100 h-100 Z
+       M900 200 h100 v100 h-100 Z"/></g>
+  <g id="bonus"/><g id="strokes" stroke="#000" stroke-width="22"><path id="line" d="M150 400 h800"/></g>
+  <g id="details"/>
+</svg>)";
 constexpr Color Blue{0, 0, 1, 1};
 
 class LevelTest : public LevelFixture {
@@ -200,6 +209,30 @@ TEST_F(LevelTest, RubbingAndConfirmingEveryAreaWins) {
     host->confirm();
     EXPECT_EQ(wins, 1);
     EXPECT_THAT(rumbles, testing::ElementsAre(40, 40, 40));
+}
+
+TEST_F(LevelTest, TheConfirmButtonShowsOnlyOnceMoreThanEightyPercentIsCovered) {
+    WriteContent("levels/squares.svg", Squares);
+    Open("levels/squares.svg");
+    DrawStroke();
+    ASSERT_TRUE(RunUntil([this] { return bool(host->choose); }));
+    ChooseAndPress();
+    // The pen waits far below the squares, where it covers nothing, while the finger holds and the brush ticks.
+    MoveTo(OnScreen(PenPlace() - Vec2(0, 20)));
+    RunSeconds(0.2);
+    ASSERT_FALSE(host->confirm);
+
+    PolygonControl& coverage = *Wall().polygonControl;
+    const std::size_t pieces = coverage.Pieces().size(), atMost = pieces * 4 / 5;
+    ASSERT_EQ(pieces % 5, 0u) << pieces;
+    ASSERT_GE(pieces, 50u) << "too coarse to tell 80 % from 82 %";
+    for (const std::size_t covered : {atMost, atMost + 1}) {
+        coverage.SetActiveAllChildPolygon(true);
+        coverage.ResetCurrentCount();
+        for (std::size_t i = 0; i < covered; ++i) coverage.DisableCollider(*coverage.Pieces()[i]);
+        RunSeconds(0.2);
+        EXPECT_EQ(bool(host->confirm), covered > atMost) << covered << " of " << pieces;
+    }
 }
 
 TEST_F(LevelTest, ThePenKeepsItsDistanceFromTheFingerAndStaysInThePaintBox) {

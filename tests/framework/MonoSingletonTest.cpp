@@ -20,6 +20,9 @@ TEST_F(MonoSingletonTest, AMissingInstanceIsMadeOnceAndALaterOneReplacesIt) {
     EXPECT_EQ(temporary.GetObject().name, "Temp Instance of " + TypeName<Counter>());
     EXPECT_EQ(Counter::Instance().initiations, 2);
     EXPECT_EQ(Logged("a temporary one is created."), 1);
+    // The game gets over it, but a test or a drive that did not ask for it fails.
+    EXPECT_THAT(Log::TakeFaults(),
+                testing::ElementsAre("No instance of " + TypeName<Counter>() + ", a temporary one is created."));
 
     Counter& later = Object::Create("Later").Add<Counter>();
     EXPECT_EQ(&Counter::Instance(), &later);

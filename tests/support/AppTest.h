@@ -13,7 +13,8 @@
 #include "engine/storage/TemporaryFolder.h"
 
 // A running application with the game's types and content, an empty scene and a fresh data folder.
-// The test fails if the engine catches an exception that the test does not take with `Log::TakeFaults`.
+// The test fails on an exception that the engine caught, or a set-up fault, that it does not take with
+// `Log::TakeFaults`.
 class AppTest : public testing::Test {
 protected:
     static constexpr double FrameSeconds = 1.0 / 60;

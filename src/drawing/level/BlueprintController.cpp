@@ -4,6 +4,7 @@
 
 #include "drawing/camera/Framing.h"
 #include "drawing/level/Level.h"
+#include "drawing/loader/PictureParts.h"
 #include "engine/assets/Fields.h"
 #include "engine/core/Random.h"
 #include "engine/render/Camera.h"
@@ -15,7 +16,6 @@ namespace {
 constexpr const char* OverlayTexture = "_OverlayTex";
 constexpr const char* OverlayColor = "_OverlayColor";
 constexpr float RevealSeconds = 1;
-constexpr float BlinkAlpha = 0.3f, BlinkSeconds = 0.5f;
 constexpr float ZoomSeconds = 1, NearestSize = 8, FarthestSize = 12;
 
 bool IsIndexOf(const auto& list, int index) { return index >= 0 && index < std::ssize(list); }
@@ -99,7 +99,7 @@ void BlueprintController::HighlightColorArea(int index, bool isOn) {
         Material& material = pattern->OwnMaterial();
         if (isOn) {
             pattern->GetObject().SetActive(true);
-            material.Fade(OverlayColor, BlinkAlpha, BlinkSeconds).SetLoops(Tween::Forever, LoopType::Yoyo);
+            PictureParts::BlinkPattern(*pattern);
         } else {
             HidePattern(*pattern);
             material.SetColor(OverlayColor, material.GetColor(OverlayColor).WithAlpha(1));

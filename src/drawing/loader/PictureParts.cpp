@@ -8,10 +8,12 @@
 #include "engine/geometry/PolygonCollider.h"
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/tween/Tweens.h"
 
 namespace {
 
 constexpr const char* PatternMaterial = "data/materials/area-pattern.json";
+constexpr float BlinkAlpha = 0.3f, BlinkSeconds = 0.5f;
 // In art units: about a pixel and a half.
 constexpr float StrokeFeather = 2;
 // Far less than a pixel, yet it saves most of a stroke's triangles.
@@ -55,6 +57,10 @@ SpriteRenderer& AddPattern(Object& parent, AssetRef<Sprite> fill) {
     SpriteRenderer& pattern = AddSprite(parent, "Pattern", std::move(fill), SortingOrder::Pattern);
     pattern.materials = {Content::Load<Material>(PatternMaterial)};
     return pattern;
+}
+
+void BlinkPattern(SpriteRenderer& pattern) {
+    pattern.OwnMaterial().Fade("_OverlayColor", BlinkAlpha, BlinkSeconds).SetLoops(Tween::Forever, LoopType::Yoyo);
 }
 
 Object& AddMask(Object& parent, const PictureFile::Area& area, AssetRef<Sprite> fill) {

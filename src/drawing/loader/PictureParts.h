@@ -22,6 +22,8 @@ AssetRef<Sprite> MakeStrokeSprite(const PictureFile::Stroke& stroke);
 // Each of these three is a new child, and inactive.
 SpriteRenderer& AddSprite(Object& parent, std::string name, AssetRef<Sprite> sprite, int sortingOrder);
 SpriteRenderer& AddPattern(Object& parent, AssetRef<Sprite> fill);
+// Blinks a pattern between full colour and faint, endlessly: until the tweens of its material are killed.
+void BlinkPattern(SpriteRenderer& pattern);
 // It has a `SpriteMask` and a `BrushLayer`.
 Object& AddMask(Object& parent, const PictureFile::Area& area, AssetRef<Sprite> fill);
 

@@ -15,7 +15,6 @@
 namespace {
 
 constexpr float PenFlightSeconds = 0.4f, PenRadius = 0.4f;
-constexpr float EnoughCoverage = 0.8f;
 constexpr float BrushStartScale = 0.7f, BrushEndScale = 0.9f;
 constexpr float ShortestSegment = 1e-5f;
 
@@ -119,7 +118,7 @@ void PaintContent::LaySegment() {
 }
 
 void PaintContent::CheckCompletePaint() {
-    isCompletedPaint = polygonControl->CountPercent() > EnoughCoverage;
+    isCompletedPaint = polygonControl->IsCovered();
     if (!isCompletedPaint) return;
     paintController->SetActiveHightlight(false);
     paintController->Host().SetActiveButtonConfirmPaint({this, &PaintContent::OnCompletePaint});

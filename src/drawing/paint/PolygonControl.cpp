@@ -3,6 +3,7 @@
 #include "engine/assets/Fields.h"
 #include "engine/core/Workers.h"
 #include "engine/geometry/PolygonCollider.h"
+#include "framework/catalogues/DataConfig.h"
 
 namespace {
 
@@ -60,6 +61,8 @@ void PolygonControl::DisableCollider(const PolygonCollider& collider) {
         Cover(collider);
     }
 }
+
+bool PolygonControl::IsCovered() const { return CountPercent() > DataConfig::coverageThreshold; }
 
 void PolygonControl::Cover(const PolygonCollider& piece) {
     ++currentCount;

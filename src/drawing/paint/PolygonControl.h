@@ -27,6 +27,8 @@ public:
     void ResetCurrentCount() { currentCount = 0; }
     // From 0 to 1.
     float CountPercent() const { return currentCount / polygonsCount; }
+    // More than `DataConfig::coverageThreshold` of it is: enough to be confirmed.
+    bool IsCovered() const;
     // Switches the outline and the pieces' container.
     void SetActive(bool isActive);
 

@@ -4,6 +4,7 @@
 
 #include "drawing/camera/Framing.h"
 #include "drawing/level/BlueprintController.h"
+#include "drawing/loader/PictureParts.h"
 #include "drawing/paint/PointColor.h"
 #include "drawing/paint/PolygonControl.h"
 #include "drawing/pen/PenControl.h"
@@ -16,13 +17,11 @@
 #include "engine/render/SpriteMask.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"
+#include "framework/catalogues/DataConfig.h"
 
 namespace {
 
-constexpr float PenSpeed = 0.98f;
 constexpr float MaskCutoff = 0.4f;
-constexpr float BlinkAlpha = 0.3f, BlinkSeconds = 0.5f;
-constexpr float EnoughCoverage = 0.8f;
 constexpr float BrushStartScale = 0.35f, BrushEndScale = 0.45f;
 constexpr float ViewMargin = 1, NearestSize = 4, FarthestSize = 20;
 
@@ -56,7 +55,7 @@ void SpriteRendererContent::Initialized() {
     if (_template) _template->GetObject().SetActive(false);
     _movePoint = Object::Create("MovePoint", &GetObject());
 
-    _speedPen = PenSpeed;
+    _speedPen = DataConfig::speedPaint;
     _camera = Camera::Main();
     _uiCamera = host->UiCamera();
     _pattern->OwnMaterial().SetTextureScale("_OverlayTex", _tiling);
@@ -76,7 +75,7 @@ void SpriteRendererContent::SetPen(PenControl& pen) {
 void SpriteRendererContent::StartStep() {
     ShowParts(true, true);
     _polygonControl->SetActive(true);
-    _pattern->OwnMaterial().Fade("_OverlayColor", BlinkAlpha, BlinkSeconds).SetLoops(Tween::Forever, LoopType::Yoyo);
+    PictureParts::BlinkPattern(*_pattern);
     Start(ZoomFit(nullptr));
     _penControl->SetColorPen(_color);
 }
@@ -168,7 +167,7 @@ void SpriteRendererContent::UpdateBrushPaint(Vec3 position) {
 }
 
 void SpriteRendererContent::CheckCompletePaint() {
-    _isCompletedPaint = _polygonControl->CountPercent() > EnoughCoverage;
+    _isCompletedPaint = _polygonControl->IsCovered();
     if (_isCompletedPaint) SetActiveConfirmPaint();
 }
 

@@ -16,6 +16,11 @@ struct LogState {
     bool isEnabled = true;
 };
 
+void KeepFault(std::string line) {
+    auto& faults = AppSlot<LogState>().faults;
+    if (faults.size() < MaxKeptFaults) faults.push_back(std::move(line));
+}
+
 }  // namespace
 
 void Log::AddSink(Sink sink) { AppSlot<LogState>().sinks.push_back(std::move(sink)); }
@@ -31,8 +36,12 @@ void Log::Exception(const std::exception& error) { Error("Exception: {}", error.
 void Log::Fault(const Entity* where, const std::exception& error) {
     std::string line = fmt::format("Exception in {}: {}", where ? where->Path() : "a destroyed object", error.what());
     Write(LogLevel::Error, line);
-    auto& faults = AppSlot<LogState>().faults;
-    if (faults.size() < MaxKeptFaults) faults.push_back(std::move(line));
+    KeepFault(std::move(line));
+}
+
+void Log::SetUpFault(std::string line) {
+    Write(LogLevel::Warning, line);
+    KeepFault(std::move(line));
 }
 
 std::vector<std::string> Log::TakeFaults() { return std::exchange(AppSlot<LogState>().faults, {}); }

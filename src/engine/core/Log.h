@@ -40,6 +40,9 @@ void Exception(const std::exception& error);
 
 // For an exception that escaped from game code. Tests and the driver fail on these.
 void Fault(const Entity* where, const std::exception& error);
+// For a scene or a start-up that lacks what the game expects of it, which the game gets over. The line is a warning,
+// and is kept with the faults, so that tests and the driver fail on it as well.
+void SetUpFault(std::string line);
 // The faults since the last call.
 std::vector<std::string> TakeFaults();
 

@@ -6,5 +6,7 @@ namespace DataConfig {
 inline constexpr float minDistancePoint = 0.3f;
 inline constexpr float speedPath = 4.1f;
 inline constexpr float speedPaint = 0.98f;
+// An area may be confirmed once more than this share of its pieces is covered; exactly this share is not enough.
+inline constexpr float coverageThreshold = 0.8f;
 
 }  // namespace DataConfig

@@ -1,6 +1,6 @@
 #include "screens/flow/LevelController.h"
 
-#include "drawing/camera/CameraManager.h"
+#include "drawing/camera/Framing.h"
 #include "drawing/level/Level.h"
 #include "drawing/picture/PaintingPictureLevel.h"
 #include "engine/render/SpriteRenderer.h"
@@ -19,7 +19,7 @@
 
 namespace {
 
-constexpr float WonViewSize = 10, WonViewSeconds = 1.5f, CameraZ = -10;
+constexpr float WonViewSeconds = 1.5f;
 constexpr float WinPanelDelay = 2;
 
 }  // namespace
@@ -90,10 +90,8 @@ void LevelController::ShowCompletePatternLevel() { level->Icon->GetObject().SetA
 
 void LevelController::LevelComplete(bool /*isSuccessed*/) {
     TutorialManager::ProcessCondition();
-    const Vec3 place = level->GetObject().Position();
-    CameraManager::Instance()
-        .Resize(WonViewSize * level->ViewFactorPaintDone(), WonViewSeconds, nullptr)
-        .UpdatePosition({place.x, place.y, CameraZ}, WonViewSeconds, nullptr);
+    const Vec2 place(level->GetObject().Position());
+    Framing::MoveTo(Framing::OfWonLevel(place, level->ViewFactorPaintDone()), WonViewSeconds, nullptr);
 
     const Ref<ScreenInGame> screen = UIManager::Instance().GetScreen<ScreenInGame>();
     screen->SetActiveFullButton(false);

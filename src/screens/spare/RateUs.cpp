@@ -5,10 +5,10 @@
 #include "screens/Screens.h"
 #include "sdk/Sdk.h"
 #include "sdk/StoreLink.h"
+#include "services/rating/Stars.h"
 
 namespace {
 
-constexpr int FifthStar = 4;
 constexpr float StarSeconds = 0.1f, CloseDelay = 0.15f;
 
 }  // namespace
@@ -63,7 +63,7 @@ Routine RateUs::FillStars() {
 }
 
 Routine RateUs::Rate(int rating) {
-    if (rating >= FifthStar) Sdk::Get<StoreLink>().OpenAppPage(androidId);
+    if (rating >= Stars::Fifth) Sdk::Get<StoreLink>().OpenAppPage(androidId);
     co_await GameSeconds(CloseDelay);
     OnHide();
     std::exchange(actionCallback, nullptr)();

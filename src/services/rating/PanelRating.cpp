@@ -4,6 +4,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "services/rating/InAppReview.h"
+#include "services/rating/Stars.h"
 #include "services/remote/RemoteConfigControl.h"
 
 namespace {
@@ -11,7 +12,6 @@ namespace {
 constexpr const char* IsCallShowRateKey = "PanelRating_IsCallShowRate";
 constexpr const char* IsRatedKey = "PanelRating_IsRated";
 
-constexpr int FifthStar = 4;
 constexpr float SecondsPerStar = 0.1f, LingerSeconds = 0.5f;
 
 }  // namespace
@@ -102,11 +102,11 @@ Routine PanelRating::Choose(int rateCount) {
         co_await GameSeconds(SecondsPerStar);
     }
     _btnRate->interactable = true;
-    if (_isForceRateWhenSelect5Star && _rateCount == FifthStar) RateForGood();
+    if (_isForceRateWhenSelect5Star && _rateCount == Stars::Fifth) RateForGood();
 }
 
 Routine PanelRating::Rate(int rateCount) {
-    if (rateCount < FifthStar) {
+    if (rateCount < Stars::Fifth) {
         _step1->SetActive(false);
         _step2->SetActive(true);
         co_return;

@@ -10,6 +10,7 @@
 #include "services/ads/AdsManager.h"
 #include "services/ads/MrecBannerController.h"
 #include "services/attribution/AttributionManager.h"
+#include "services/rating/Stars.h"
 #include "services/remote/RemoteConfigControl.h"
 
 namespace Trelk::Rate {
@@ -22,7 +23,6 @@ constexpr const char* CountCallRateKey = "RateManager_CountCallRate";
 
 constexpr float effectTime = 0.2f;
 constexpr float panelHeight = 852;
-constexpr int FifthStar = 4;
 // An action of content takes no argument, so each star has its own.
 constexpr std::array StarActions{"OnStarClick0", "OnStarClick1", "OnStarClick2", "OnStarClick3", "OnStarClick4"};
 
@@ -62,7 +62,7 @@ void RateManager::Describe(Fields& fields) {
     fields.Required("objSubmitGray", objSubmitGray);
     fields.Required("objSubmitGreen", objSubmitGreen);
     fields.Action("HidePopup", {this, &RateManager::HidePopup});
-    for (int i = 0; i <= FifthStar; ++i) fields.Action(StarActions[i], {this, [this, i] { OnStarClick(i); }});
+    for (int i = 0; i <= Stars::Fifth; ++i) fields.Action(StarActions[i], {this, [this, i] { OnStarClick(i); }});
 }
 
 void RateManager::CheckShowRate() {
@@ -110,7 +110,7 @@ void RateManager::HidePopup() {
 void RateManager::OnStarClick(int value) {
     SetSubmitReady(true);
     LightStars(value + 1);
-    if (value < FifthStar) return ShowFeedback();
+    if (value < Stars::Fifth) return ShowFeedback();
     RateAndReview();
     SetIsRated(true);
 }

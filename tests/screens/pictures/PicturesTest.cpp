@@ -1,10 +1,12 @@
 #include "app/Game.h"
 #include "drawing/paint/PointColor.h"
+#include "drawing/paint/PolygonControl.h"
 #include "drawing/pen/PenControl.h"
 #include "drawing/picture/PaintingPictureLevel.h"
 #include "drawing/picture/SpriteRendererContent.h"
 #include "engine/assets/Scenes.h"
 #include "engine/core/World.h"
+#include "engine/geometry/PolygonCollider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
 #include "framework/data/DataUser.h"
@@ -135,6 +137,22 @@ TEST_F(PicturesTest, SettledPaintIsAsWideAsTheBrushWas) {
     };
     EXPECT_EQ(alphaAbovePen(1.9f), 255);
     EXPECT_EQ(alphaAbovePen(2.1f), 0);
+}
+
+TEST_F(PicturesTest, TheDoneStepButtonShowsOnlyOnceMoreThanEightyPercentIsCovered) {
+    Open(0);
+    RunSeconds(1);
+    SpriteRendererContent& step = Picture()->Current();
+    PolygonControl& coverage = step.Coverage();
+    const Object& button = *FindObject("ScreenInGamePaintingPicture").Find("DoneStep");
+    const std::size_t pieces = coverage.Pieces().size(), atMost = pieces * 4 / 5;
+    ASSERT_GE(pieces, 50u) << "too coarse to tell 80 % from 82 %";
+    for (const std::size_t covered : {atMost, atMost + 1}) {
+        coverage.ResetCurrentCount();
+        for (std::size_t i = 0; i < covered; ++i) coverage.DisableCollider(*coverage.Pieces()[i]);
+        step.CheckCompletePaint();
+        EXPECT_EQ(button.IsActiveSelf(), covered > atMost) << covered << " of " << pieces;
+    }
 }
 
 TEST_F(PicturesTest, TheLastStepSavesThePictureAsDoneAndItsPopupLeadsBackToTheCards) {
