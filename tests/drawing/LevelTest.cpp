@@ -31,7 +31,7 @@ constexpr const char* House =
 </svg>)";
 // A line, and one area of five like squares, whose pieces five divides: exactly 80 % of them can be covered.
 constexpr const char* Squares =
-    R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1100 1300" width="1100" height="1300">
+    R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 1100 1300" width="1100" height="1300" data-name="Squares">
   <g id="areas"><path id="squares" fill="#f00" data-palette="#00f #f00"
     d="M100 200 h100 v100 h-100 Z M300 200 h100 v100 h-100 Z M500 200 h100 v100 h-100 Z M700 200 h100 v100 h-100 Z
        M900 200 h100 v100 h-100 Z"/></g>
