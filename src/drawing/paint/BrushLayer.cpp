@@ -9,7 +9,7 @@ namespace {
 constexpr float PixelsPerUnit = 40;
 // White like the paint, so that a smoothed edge does not darken.
 constexpr Color32 Unpainted{255, 255, 255, 0};
-constexpr std::uint8_t Opaque = 255;
+constexpr std::uint8_t Opaque = 255, HalfOpaque = 128;
 
 }  // namespace
 
@@ -28,6 +28,14 @@ void BrushLayer::Erase() {
     if (sheet) sheet->GetObject().DestroyNow();
 }
 
+bool BrushLayer::IsPainted(Vec2 point) const {
+    if (!sheet) return false;
+    const Texture& texture = *sheet->sprite->GetTexture();
+    const glm::ivec2 pixel(glm::round(ToPixel(point)));
+    if (pixel.x < 0 || pixel.y < 0 || pixel.x >= texture.Width() || pixel.y >= texture.Height()) return false;
+    return texture.Pixels()[pixel.y * texture.Width() + pixel.x].a >= HalfOpaque;
+}
+
 void BrushLayer::CreateSheet() {
     const float pixelsPerOwnUnit = PixelsPerUnit * GetObject().WorldAffine().MaxScale();
     const glm::ivec2 size = glm::ivec2(bounds.Size() * pixelsPerOwnUnit) + 2;
@@ -41,10 +49,7 @@ void BrushLayer::CreateSheet() {
 void BrushLayer::Stamp(const Mark& mark) {
     Texture& texture = *sheet->sprite->GetTexture();
     const Vec2 size(texture.Width(), texture.Height());
-    const auto toPixel = [&](Vec2 point) {
-        return Vec2(sheet->GetObject().ToLocal(Vec3(point, 0))) * Sprite::ArtUnitsPerWorldUnit + size / 2.0f - 0.5f;
-    };
-    const Vec2 start = toPixel(mark.start), end = toPixel(mark.end);
+    const Vec2 start = ToPixel(mark.start), end = ToPixel(mark.end);
     const float reach = mark.radius * PixelsPerUnit + 0.5f;
     const Rect box = Rect::At(start).With(end).Grown(reach + 1).ClippedTo({Vec2(0), size});
     const glm::ivec2 low(box.min), high(box.max);
@@ -63,4 +68,10 @@ void BrushLayer::Stamp(const Mark& mark) {
         }
     }
     if (hasChanged) texture.SetPixels(low.x, low.y, high.x - low.x, block);
+}
+
+Vec2 BrushLayer::ToPixel(Vec2 point) const {
+    const Texture& texture = *sheet->sprite->GetTexture();
+    const Vec2 size(texture.Width(), texture.Height());
+    return Vec2(sheet->GetObject().ToLocal(Vec3(point, 0))) * Sprite::ArtUnitsPerWorldUnit + size / 2.0f - 0.5f;
 }
