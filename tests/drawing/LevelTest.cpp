@@ -247,7 +247,7 @@ TEST_F(LevelTest, ARubThatEndsOverAButtonHasEnded) {
 TEST_F(LevelTest, SettledPaintIsBakedSoThatSegmentsDoNotPileUp) {
     StartOnWall();
     RubRound(10, 0.5f);
-    EXPECT_THAT(SegmentCount(), testing::AllOf(testing::Gt(15), testing::Lt(25)));
+    EXPECT_THAT(SegmentCount(), testing::AllOf(testing::Gt(8), testing::Lt(14)));
     RunSeconds(2);
     EXPECT_EQ(SegmentCount(), 0);
 
