@@ -76,7 +76,7 @@ void BrushLayer::Stamp(const Mark& mark) {
     const int blockWidth = changedHigh.x - changedLow.x;
     std::vector<Color32> block;
     for (int y = changedLow.y; y < changedHigh.y; ++y) {
-        const auto row = texture.Pixels().begin() + y * width;
+        const auto row = texture.Pixels().begin() + static_cast<std::ptrdiff_t>(y) * width;
         block.insert(block.end(), row + changedLow.x, row + changedHigh.x);
     }
     for (const auto& [index, alpha] : changes) {
