@@ -65,9 +65,9 @@ protected:
         Press(OnScreen(PenPlace()));
     }
 
-    void RubRound(float seconds) {
+    void RubRound(float seconds, float radius = 3.5f) {
         for (float angle = 0; angle < seconds * 2 * Pi; angle += 2 * Pi * FrameSeconds) {
-            MoveTo(OnScreen(Vec2(std::cos(angle), std::sin(angle)) * 3.5f));
+            MoveTo(OnScreen(Vec2(std::cos(angle), std::sin(angle)) * radius));
         }
     }
 
@@ -202,9 +202,16 @@ TEST_F(LevelTest, RubbingAndConfirmingEveryAreaWins) {
     EXPECT_TRUE(Shows(look.ListSprites[0]) && look.ListBonus[0]->IsActiveSelf());
     Release();
 
+    // The small door lies wholly within the press's cover, but it is white until the pen moves.
     DataManager::Instance().GetData<DataUser>()->SetVibration(false);
     ChooseAndPress();
     RunSeconds(0.1);
+    EXPECT_EQ(level->paint->paintContents[1]->polygonControl->CountPercent(), 1);
+    EXPECT_FALSE(host->confirm);
+    MoveTo(OnScreen(PenPlace() + Vec2(0.1f, 0)));
+    RunSeconds(0.1);
+    EXPECT_GT(SegmentCount(), 0);
+    ASSERT_TRUE(host->confirm);
     EXPECT_EQ(wins, 0);
     host->confirm();
     EXPECT_EQ(wins, 1);
@@ -272,8 +279,8 @@ TEST_F(LevelTest, ARubThatEndsOverAButtonHasEnded) {
 
 TEST_F(LevelTest, SettledPaintIsBakedSoThatSegmentsDoNotPileUp) {
     StartOnWall();
-    RubRound(10);
-    EXPECT_THAT(SegmentCount(), testing::AllOf(testing::Gt(15), testing::Lt(25)));
+    RubRound(10, 0.5f);
+    EXPECT_THAT(SegmentCount(), testing::AllOf(testing::Gt(8), testing::Lt(14)));
     RunSeconds(2);
     EXPECT_EQ(SegmentCount(), 0);
 

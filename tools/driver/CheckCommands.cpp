@@ -99,6 +99,15 @@ void ExpectMix(Session& session, Arguments& arguments) {
     mix.Compare(session.Listen(seconds));
 }
 
+void ExpectPainted(Session& session, Arguments& arguments) {
+    const double percent = arguments.Number();
+    if (session.paintedAreas.empty()) throw std::runtime_error("no area has been rubbed");
+    const PaintedArea& worst = std::ranges::min(session.paintedAreas, {}, &PaintedArea::share);
+    if (worst.share * 100 >= percent) return;
+    throw std::runtime_error(
+        fmt::format("{} of {} could be confirmed with {:.1f} % painted", worst.area, worst.level, worst.share * 100));
+}
+
 }  // namespace
 
 void AddCheckCommands(Commands& commands) {
@@ -111,6 +120,7 @@ void AddCheckCommands(Commands& commands) {
     commands["expect-lines"] = ExpectLines;
     commands["expect-order"] = ExpectOrder;
     commands["expect-mix"] = ExpectMix;
+    commands["expect-painted"] = ExpectPainted;
     commands["expect-fault"] = [](Session& session, Arguments& arguments) { session.AnnounceFault(arguments.Text()); };
     commands["until-text"] = [](Session& session, Arguments& arguments) {
         const std::string text = arguments.Text();

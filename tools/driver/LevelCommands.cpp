@@ -1,3 +1,5 @@
+#include <fmt/ranges.h>
+
 #include "Script.h"
 #include "Solver.h"
 #include "Wayfinder.h"
@@ -8,15 +10,24 @@
 
 namespace {
 
+// `solve [stroke | area | draw] [random]`: only areas and whole levels may be rubbed at random.
 void Solve(Session& session, Arguments& arguments) {
-    const std::string part = arguments.IsEmpty() ? "" : arguments.Word();
+    std::vector<std::string> words;
+    while (!arguments.IsEmpty()) words.push_back(arguments.Word());
+    const bool isRandom = !words.empty() && words.back() == "random";
+    if (isRandom) words.pop_back();
+    const std::string part = words.empty() ? "" : words.front();
+    if (words.size() > 1 || (isRandom && !part.empty() && part != "area")) {
+        throw std::runtime_error("cannot solve " + fmt::format("{}", fmt::join(words, " ")));
+    }
+    const Solver::Rubbing how = isRandom ? Solver::Rubbing::Random : Solver::Rubbing::Nearest;
     if (part == "stroke") return Solver(session).Trace();
-    if (part == "area") return Solver(session).Rub();
+    if (part == "area") return Solver(session).Rub(how);
     if (part == "draw") return Solver(session).DrawAll();
     if (!part.empty()) throw std::runtime_error("cannot solve " + part);
     Solver solver(session);
     solver.DrawAll();
-    solver.PaintAll();
+    solver.PaintAll(how);
 }
 
 void ExpectDone(Session&, Arguments& arguments) {

@@ -26,6 +26,14 @@ Json State() {
                          {"texts", Json::Array(texts.begin(), texts.end())}};
 }
 
+Json Painted(const std::vector<PaintedArea>& areas) {
+    Json::Array list;
+    for (const PaintedArea& area : areas) {
+        list.emplace_back(Json::Members{{"level", area.level}, {"area", area.area}, {"painted", area.share}});
+    }
+    return list;
+}
+
 void SaveWave(const std::string& path, const std::vector<std::int16_t>& samples) {
     constexpr std::uint16_t Pcm = 1, Channels = 2, Bits = 16, BytesPerFrame = Channels * Bits / 8;
     constexpr std::uint32_t Rate = Audio::SampleRate, FormatBytes = 16, HeaderBytes = 36;
@@ -55,6 +63,7 @@ void AddReportCommands(Commands& commands) {
         Print(Json::Array{RoundToInt(place.x), RoundToInt(place.y)});
     };
     commands["stats"] = [](Session& session, Arguments&) { Print(session.stats.TakeReport()); };
+    commands["painted"] = [](Session& session, Arguments&) { Print(Painted(session.paintedAreas)); };
     commands["shot"] = [](Session& session, Arguments& arguments) { session.SaveScreenshot(arguments.Text()); };
     commands["listen"] = [](Session& session, Arguments& arguments) {
         const double seconds = arguments.Seconds();

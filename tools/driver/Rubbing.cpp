@@ -14,10 +14,10 @@ constexpr float RubSpeed = 16;
 
 }  // namespace
 
-void RubTo(Session& session, Vec2 worldPoint) {
+void RubTo(Session& session, Vec2 worldPoint, const std::function<bool()>& stop) {
     const Vec2 place = Camera::Main()->WorldToScreen() * worldPoint;
     const float frames = glm::distance(place, Pointer::Position()) / (RubSpeed * Viewport::Scale());
-    session.MoveTo(place, RoundToInt(frames) + 1);
+    session.MoveTo(place, RoundToInt(frames) + 1, stop);
 }
 
 Vec2 NearestUncovered(const PolygonControl& area, const Object& pen) {
@@ -28,4 +28,12 @@ Vec2 NearestUncovered(const PolygonControl& area, const Object& pen) {
     }
     const auto distance = [tip](Vec2 place) { return glm::distance(place, tip); };
     return places.empty() ? tip : std::ranges::min(places, {}, distance);
+}
+
+Vec2 FarthestPiece(const PolygonControl& area, const Object& pen) {
+    const Vec2 tip(pen.Position());
+    const auto distance = [tip](const Ref<PolygonCollider>& piece) {
+        return glm::distance(piece->Bounds().Center(), tip);
+    };
+    return std::ranges::max(area.Pieces(), {}, distance)->Bounds().Center();
 }

@@ -127,11 +127,12 @@ void Session::Press(Vec2 position) {
     RunFrame();
 }
 
-void Session::MoveTo(Vec2 position, int frames) {
+void Session::MoveTo(Vec2 position, int frames, const std::function<bool()>& stop) {
     const Vec2 start = Pointer::Position();
     for (int i = 1; i <= frames; ++i) {
         AppSlot<Pointer>().QueueMove(Lerp(start, position, static_cast<float>(i) / static_cast<float>(frames)));
         RunFrame();
+        if (stop && stop()) return;
     }
 }
 

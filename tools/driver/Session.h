@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "Painted.h"
 #include "Stats.h"
 #include "engine/host/Application.h"
 #include "engine/host/Window.h"
@@ -39,8 +40,8 @@ public:
 
     // The pointer, in screen pixels. Each runs the frames that it takes.
     void Press(Vec2 position);
-    // In a straight line over some frames, as a hand would.
-    void MoveTo(Vec2 position, int frames = 8);
+    // In a straight line over some frames, as a hand would. It stops after a frame at whose end `stop` holds.
+    void MoveTo(Vec2 position, int frames = 8, const std::function<bool()>& stop = {});
     void Release();
     void Tap(Vec2 position);
     void TurnWheel(float notches);
@@ -61,6 +62,8 @@ public:
     std::uint64_t Seed() const { return settings.launch.seed; }
 
     Stats stats;
+    // In the order in which the solver found them confirmable.
+    std::vector<PaintedArea> paintedAreas;
 
 private:
     void Launch();

@@ -56,7 +56,7 @@ Vec2 NearestUncovered(const PaintController& paint) {
     return NearestUncovered(CurrentArea(paint), paint.pen->GetObject());
 }
 
-Solver::Solver(Session& session) : session(session) {
+Solver::Solver(Session& session) : session(session), random(session.Seed()) {
     Await("a level", [] { return World::FindFirst<Level>() && IsPictureFree(); });
     session.RunFrames();
     level = World::FindFirst<Level>();
@@ -104,19 +104,33 @@ void Solver::PressOnPen() {
     session.Press(ScreenPlace(pen));
 }
 
-void Solver::Rub() {
+void Solver::Rub(Rubbing how) {
     PressOnPen();
-    session.RunUntil("the area to be covered", [this] {
+    session.RunUntil("the area to be covered", [&] {
         if (!Pointer::IsHeld()) PressOnPen();
-        RubTo(session, NearestUncovered(*level->paint));
+        RubTo(session, NextPlace(how), IsConfirmShown);
         return IsConfirmShown();
     });
+    NotePainted();
     session.Release();
+}
+
+Vec2 Solver::NextPlace(Rubbing how) {
+    const PolygonControl& area = CurrentArea(*level->paint);
+    if (how == Rubbing::Random) return area.Pieces()[random.Next() % area.Pieces().size()]->Bounds().Center();
+    const Object& pen = level->paint->pen->GetObject();
+    const Vec2 place = NearestUncovered(area, pen);
+    // Every piece can be covered by the press alone, before the pen has painted anything: then it rubs across.
+    return place != Vec2(pen.Position()) ? place : FarthestPiece(area, pen);
+}
+
+void Solver::NotePainted() {
+    PaintContent& area = *level->paint->paintContents.at(level->paint->Index());
+    session.paintedAreas.push_back({level->Name, area.GetObject().name, PaintedShare(area)});
 }
 
 void Solver::Scribble(double seconds) {
     const std::vector<Ref<PolygonCollider>> pieces = CurrentArea(*level->paint).Pieces();
-    RandomStream random(session.Seed());
     PressOnPen();
     for (const double end = Time::Now(Clock::Real) + seconds; Time::Now(Clock::Real) < end;) {
         RubTo(session, pieces[random.Next() % pieces.size()]->Bounds().Center());
@@ -124,11 +138,11 @@ void Solver::Scribble(double seconds) {
     session.Release();
 }
 
-void Solver::PaintAll() {
+void Solver::PaintAll(Rubbing how) {
     const PaintController& paint = *level->paint;
     for (int area = paint.Index(); area < level->CountColorStep(); ++area) {
         if (paint.IsBlocked()) Tap(fmt::format("ItemColor[{}].btnColor", paint.levelColor[area].indexCorrect));
-        Rub();
+        Rub(how);
         Tap(ConfirmButton);
         // The last area's swatches are still on their way out.
         session.RunSeconds(area + 1 < level->CountColorStep() ? SettleSeconds : 0);

@@ -16,8 +16,9 @@
 
 namespace {
 
-// Every third frame at 60 a second. A segment is drawn by itself for a second, so this bounds what rubbing costs.
-constexpr float BrushTickSeconds = 0.04f;
+// Every fifth frame at 60 a second. A segment is drawn by itself for a second, and a wide one costs software GL much,
+// so this bounds what rubbing costs.
+constexpr float BrushTickSeconds = 0.08f;
 
 using PictureParts::AddSprite;
 

@@ -23,6 +23,8 @@ public:
     // Paints the mark into the texture and gives its segment back, unless that has been taken away meanwhile.
     void Add(const Mark& mark);
     void Erase();
+    // Whether the settled paint holds more than half of the pixel at the point, in the world.
+    bool IsPainted(Vec2 point) const;
 
     // The box that can be painted, in the object's own space.
     Rect bounds;
@@ -30,6 +32,8 @@ public:
 private:
     void CreateSheet();
     void Stamp(const Mark& mark);
+    // The centre of a pixel is a whole number.
+    Vec2 ToPixel(Vec2 point) const;
 
     Ref<SpriteRenderer> sheet;
 };

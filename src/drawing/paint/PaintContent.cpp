@@ -106,15 +106,17 @@ void PaintContent::OnMouseButtonHold() {
     if (targetTime > Time::Now()) return;
     targetTime = Time::Now() + renderRate;
     if (!data.isHitted) return;
-    LaySegment();
-    if (!isCompletedPaint) CheckCompletePaint();
+    // A press covers the pieces about the pen before it has laid any paint. Tested only after a segment, the area
+    // cannot be confirmed while all that the child sees of it is white.
+    if (LaySegment() && !isCompletedPaint) CheckCompletePaint();
 }
 
-void PaintContent::LaySegment() {
+bool PaintContent::LaySegment() {
     const Vec3 position = pen->Position();
-    if (glm::distance(position, endPoint) < ShortestSegment) return;
+    if (glm::distance(position, endPoint) < ShortestSegment) return false;
     PointColor::Lay(*mask, {currentColor, sortingLayer, BrushStartScale, BrushEndScale}, endPoint, position);
     endPoint = position;
+    return true;
 }
 
 void PaintContent::CheckCompletePaint() {

@@ -55,7 +55,8 @@ private:
     void OnFrame() override;
     // Also covers the pieces at the pen.
     HitTest CheckRaycastHitCollider();
-    void LaySegment();
+    // Whether it laid one: a pen that has not moved lays none.
+    bool LaySegment();
     void CheckCompletePaint();
     void Reset(bool isActive);
 

@@ -182,12 +182,12 @@ void DrawList::AddTriangles(DrawItem item, std::size_t firstVertex) {
 }
 
 bool DrawList::Add(DrawItem item, const Rect& box) {
-    item.clip = clips.back();
+    const bool isMasked = mask.id != 0 && !mask.isShape;
+    // Nothing shows beyond the mask's box, and software GL pays for every pixel that it is asked to test.
+    item.clip = isMasked ? clips.back().ClippedTo({glm::floor(maskBox.min), glm::ceil(maskBox.max)}) : clips.back();
     item.box = box.Grown(EdgePixels).ClippedTo(item.clip);
     item.mask = mask;
-    const bool isMasked = mask.id != 0 && !mask.isShape;
     if (!std::isfinite(box.Width() + box.Height()) || item.box.IsEmpty()) return false;
-    if (isMasked && item.box.ClippedTo(maskBox).IsEmpty()) return false;
     items.push_back(std::move(item));
     return true;
 }

@@ -285,3 +285,15 @@ TEST_F(PainterTest, WhatStaysOnScreenSurvivesTheAtlasFillingUp) {
         ASSERT_THAT((std::array{At({0, 0}), At({0.75f, 0.75f}), At({0, 4})}), testing::ElementsAre(Red, White, Blue));
     }
 }
+
+TEST_F(PainterTest, WhatAMaskHoldsIsDrawnOnlyWithinTheMasksBox) {
+    DrawList list;
+    list.Reset(WindowSize);
+    const Affine artToScreen{{0.1f, 0}, {0, 0.1f}, {40, 60}};
+    list.SetMask(Svg("square.svg"), artToScreen, 0.5f);
+    list.AddLine({-100, 50}, {300, 50}, 80, {}, Color::White());
+    // The square lies from (20, 40) to (60, 80); its box takes a pixel more for its smooth edge.
+    const Rect clip = list.Items().back().clip, square{{20, 40}, {60, 80}}, around = square.Grown(2);
+    EXPECT_EQ(clip.With(square), clip);
+    EXPECT_EQ(around.With(clip), around);
+}

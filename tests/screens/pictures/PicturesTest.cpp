@@ -135,8 +135,8 @@ TEST_F(PicturesTest, SettledPaintIsAsWideAsTheBrushWas) {
         const glm::ivec2 pixel(local * Sprite::ArtUnitsPerWorldUnit + Vec2(paint.Width(), paint.Height()) / 2.0f);
         return paint.Pixels()[pixel.y * paint.Width() + pixel.x].a;
     };
-    EXPECT_EQ(alphaAbovePen(1.9f), 255);
-    EXPECT_EQ(alphaAbovePen(2.1f), 0);
+    EXPECT_EQ(alphaAbovePen(4.4f), 255);
+    EXPECT_EQ(alphaAbovePen(4.6f), 0);
 }
 
 TEST_F(PicturesTest, TheDoneStepButtonShowsOnlyOnceMoreThanEightyPercentIsCovered) {
