@@ -224,9 +224,15 @@ TEST_F(LevelTest, TheConfirmButtonShowsOnlyOnceMoreThanEightyPercentIsCovered) {
     DrawStroke();
     ASSERT_TRUE(RunUntil([this] { return bool(host->choose); }));
     ChooseAndPress();
-    // The pen waits far below the squares, where it covers nothing, while the finger holds and the brush ticks.
-    MoveTo(OnScreen(PenPlace() - Vec2(0, 20)));
-    RunSeconds(0.2);
+    // The pen rubs far below the squares, where it covers nothing, so that the brush ticks and paints.
+    const Vec2 below = PenPlace() - Vec2(0, 20);
+    const auto rubBelow = [&] {
+        for (const float dx : {-1.0f, 1.0f, -1.0f, 1.0f}) {
+            MoveTo(OnScreen(below + Vec2(dx, 0)));
+            RunSeconds(0.05);
+        }
+    };
+    rubBelow();
     ASSERT_FALSE(host->confirm);
 
     PolygonControl& coverage = *Wall().polygonControl;
@@ -237,7 +243,7 @@ TEST_F(LevelTest, TheConfirmButtonShowsOnlyOnceMoreThanEightyPercentIsCovered) {
         coverage.SetActiveAllChildPolygon(true);
         coverage.ResetCurrentCount();
         for (std::size_t i = 0; i < covered; ++i) coverage.DisableCollider(*coverage.Pieces()[i]);
-        RunSeconds(0.2);
+        rubBelow();
         EXPECT_EQ(bool(host->confirm), covered > atMost) << covered << " of " << pieces;
     }
 }
