@@ -6,5 +6,7 @@ namespace DataConfig {
 inline constexpr float minDistancePoint = 0.3f;
 inline constexpr float speedPath = 4.1f;
 inline constexpr float speedPaint = 0.98f;
+// The longest that a small child is asked to hold the pen down for one stroke, at `speedPath`.
+inline constexpr float longestStrokeSeconds = 4;
 
 }  // namespace DataConfig
