@@ -14,6 +14,21 @@ Affine SvgToArt(const SkeletonData& data) { return FlipY * Affine::Moving(-data.
 
 Affine SpriteToSvg(const Sprite& sprite) { return Affine::Moving(sprite.SheetSize() / 2.0f) * FlipY; }
 
+// From each bone's own units to the SVG's, in this pose; parents come first.
+std::vector<Affine> PlacedBones(const SkeletonData& data, const std::vector<Displacement>& pose) {
+    std::vector<Affine> placed;
+    for (const SkeletonData::Bone& bone : data.bones) {
+        const Displacement& moved = pose[placed.size()];
+        const Affine local = Affine::Moving(bone.pivot + moved.move) * Affine::Turning(moved.degrees) *
+                             Affine::Scaling(moved.scale) * Affine::Moving(-bone.pivot);
+        placed.push_back(bone.parent ? placed[*bone.parent] * local : local);
+    }
+    return placed;
+}
+
+// Poses looked at over each animation; the pens' leans are far smoother than this.
+constexpr int ReachSteps = 30;
+
 }  // namespace
 
 void Skeleton::Describe(Fields& fields) {
@@ -77,15 +92,7 @@ void Skeleton::UpdatePose() {
     }
 }
 
-void Skeleton::PlaceBones() {
-    placedBones.clear();
-    for (const SkeletonData::Bone& bone : data->bones) {
-        const Displacement& moved = pose.bones[placedBones.size()];
-        const Affine local = Affine::Moving(bone.pivot + moved.move) * Affine::Turning(moved.degrees) *
-                             Affine::Scaling(moved.scale) * Affine::Moving(-bone.pivot);
-        placedBones.push_back(bone.parent ? placedBones[*bone.parent] * local : local);
-    }
-}
+void Skeleton::PlaceBones() { placedBones = PlacedBones(*data, pose.bones); }
 
 void Skeleton::Draw(const DrawContext& context) {
     if (!data) return;
@@ -109,4 +116,24 @@ Rect Skeleton::Bounds() const {
     for (const SkeletonData::Part& part : data->parts)
         box = box.With(SpriteToSvg(*part.sprite) * part.sprite->Bounds());
     return GetObject().WorldAffine() * Affine::Scaling(Vec2(1 / Sprite::ArtUnitsPerWorldUnit)) * SvgToArt(*data) * box;
+}
+
+Rect Skeleton::Reach() const {
+    if (!data) return Rect::At({0, 0});
+    Rect box = Rect::At(data->origin);
+    const auto widen = [&](const std::vector<Displacement>& bones) {
+        const std::vector<Affine> placed = PlacedBones(*data, bones);
+        for (const SkeletonData::Part& part : data->parts)
+            box = box.With(placed[part.bone] * SpriteToSvg(*part.sprite) * part.sprite->Bounds());
+    };
+    std::vector<Displacement> bones(data->bones.size());
+    widen(bones);
+    for (const SkeletonData::Animation& animation : data->animations) {
+        for (int step = 0; step <= ReachSteps; ++step) {
+            const float at = animation.duration * static_cast<float>(step) / ReachSteps;
+            for (std::size_t i = 0; i < bones.size(); ++i) bones[i] = animation.motions[i].At(at);
+            widen(bones);
+        }
+    }
+    return Affine::Scaling(Vec2(1 / Sprite::ArtUnitsPerWorldUnit)) * SvgToArt(*data) * box;
 }
