@@ -3,22 +3,25 @@
 #include "drawing/pen/PenControl.h"
 #include "engine/animation/Skeleton.h"
 #include "engine/core/Viewport.h"
+#include "framework/catalogues/SkinAsset.h"
+#include "framework/data/DataManager.h"
+#include "framework/data/DataUser.h"
 
 namespace {
 
-// From 9:21 to 3:4. The camera sees as much of the scene in every window of one shape.
-constexpr Vec2 Windows[] = {{540, 1260}, {1080, 1920}, {720, 1280}, {540, 960}, {360, 640}, {768, 1024}};
+// 9:21, 9:16 and 3:4. The camera sees just as much of the scene in 360x640 or 1080x1920 as in 540x960.
 constexpr Vec2 Shapes[] = {{540, 1260}, {540, 960}, {768, 1024}};
-// The pen's flight onto a line or an area.
-constexpr double ArrivalSeconds = 0.45;
+// The pen's flight onto a line or an area; the camera's longest move.
+constexpr double ArrivalSeconds = 0.45, LongestFraming = 1.5;
 
 class PenInWindowTest : public LevelFixture {
 protected:
+    // Once the camera has left the last level's view.
     void OpenIn(const std::string& path, Vec2 window) {
         Viewport::SetWindowSize(window);
         host->isPlay = false;
         Open(path);
-        RunFrames();
+        RunSeconds(LongestFraming);
     }
 
     // The pixels that the pen's picture covers, as it is drawn in this frame.
@@ -65,11 +68,15 @@ TEST_F(PenInWindowTest, ThePenStaysInsideTheWindowAlongEveryStroke) {
     }
 }
 
-// Pippo's leaves reach out to the window's sides; the finger goes round the window, and further.
+// Pippo's leaves reach out to the window's sides; the finger goes round the window, and further, with each pen.
 TEST_F(PenInWindowTest, ThePenStaysInsideTheWindowWhereverTheFingerRubs) {
-    for (const Vec2 window : Windows) {
+    const std::vector<SkinContent>& pens = DataManager::Instance().GetAsset<SkinAsset>()->skinContents;
+    for (std::size_t i = 0; i < std::size(Shapes) * pens.size(); ++i) {
+        const Vec2 window = Shapes[i % std::size(Shapes)];
+        const int pen = pens[i / std::size(Shapes)].id;
+        DataManager::Instance().GetData<DataUser>()->SetSelectedPen(pen);
         OpenIn("levels/tolvane/01-pippo.svg", window);
-        for (int i = 0; i < std::ssize(level->draw->pathContents); ++i) DrawStroke();
+        for (std::size_t stroke = 0; stroke < level->draw->pathContents.size(); ++stroke) DrawStroke();
         ASSERT_TRUE(RunUntil([this] { return bool(host->choose); }));
         host->choose(Color::White());
         RunSeconds(2);
@@ -79,7 +86,8 @@ TEST_F(PenInWindowTest, ThePenStaysInsideTheWindowWhereverTheFingerRubs) {
                                  Vec2(0, 0.5f), Vec2(0, 1), Vec2(1, 0.5f)}) {
             MoveTo(beyond.PointAt(place));
             for (int frame = 0; frame < 30; ++frame) {
-                ExpectPenInside(fmt::format("at {}x{}, towards {}, {}", window.x, window.y, place.x, place.y));
+                ExpectPenInside(
+                    fmt::format("pen {} at {}x{}, towards {}, {}", pen, window.x, window.y, place.x, place.y));
                 RunFrames();
             }
         }

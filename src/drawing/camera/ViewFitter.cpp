@@ -58,12 +58,11 @@ bool ShowsPen(const View& view, const Rect& stroke, const Rect& room) {
            window.Contains((stroke.max + room.max - view.center) * scale);
 }
 
-bool ShowsEveryStroke(const Level& level, const std::vector<Rect>& steps, float factor) {
+bool ShowsEveryStroke(const Level& level, const std::vector<Rect>& steps, const Rect& penRoom, float factor) {
     const DrawController& draw = *level.draw;
-    const Rect room = draw.pen->SideRoom();
     for (int i = 0; i < std::ssize(draw.pathContents); ++i) {
         const View view = draw.StrokeView(i, factor);
-        if (!Shows(view, steps[i]) || !ShowsPen(view, level.blueprint->paths[i]->Bounds(), room)) return false;
+        if (!Shows(view, steps[i]) || !ShowsPen(view, level.blueprint->paths[i]->Bounds(), penRoom)) return false;
     }
     return true;
 }
@@ -83,9 +82,10 @@ void ViewFitter::Fit() {
     const std::vector<Rect> steps = DrawingSteps(*level.blueprint);
     const Rect picture = steps.back(), roomy = picture.Grown(PictureRoom);
     const Vec2 position(GetObject().Position());
+    const Rect penRoom = level.draw->pen->SideRoom();
 
     level.viewFactorDraw = std::max(
-        SmallestThat([&](float factor) { return ShowsEveryStroke(level, steps, factor); }),
+        SmallestThat([&](float factor) { return ShowsEveryStroke(level, steps, penRoom, factor); }),
         SmallestThat([&](float factor) { return ShowsEveryArea(*level.paint, roomy, factor); }, LargestAreaFactor));
     level.viewFactorDrawDone =
         SmallestThat([&](float factor) { return Shows(level.draw->PictureView(factor), roomy); });

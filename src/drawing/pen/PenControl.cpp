@@ -2,6 +2,7 @@
 
 #include "drawing/pen/Pen.h"
 #include "engine/animation/Skeleton.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
 #include "framework/catalogues/SkinAsset.h"
@@ -18,6 +19,8 @@ constexpr float UprightDegrees = 0.01f;
 constexpr float TurnSeconds = 0.15f;
 // In world units: where it can, it turns this far before it reaches a side, more than a stroke walks while it turns.
 constexpr float TurnAhead = 0.3f;
+// In world units, for the pen's lean between the poses that its room is worked out from.
+constexpr float SideRoomMargin = 0.1f;
 
 Rect Mirrored(const Rect& box) { return {{-box.max.x, box.min.y}, {-box.min.x, box.max.y}}; }
 
@@ -105,7 +108,7 @@ Rect PenControl::SideRoom() const {
         const Rect reach = Reach(skin.pen.Require<Skeleton>().Reach(), false);
         room = room.With(Rect{{reach.min.x, reach.min.y}, {-reach.min.x, reach.max.y}});
     }
-    return room;
+    return room.Grown(SideRoomMargin);
 }
 
 void PenControl::OnFrame() {
@@ -113,7 +116,9 @@ void PenControl::OnFrame() {
     // In flight, it faces the way that it will need where it lands.
     if (!pen || !followed || !camera || isTurning) return;
     const Rect view = camera->VisibleWorld();
-    const Vec2 tip(followed->Position()), next = tip + (tip - lastTip);
+    const Vec2 tip(followed->Position()), step = tip - lastTip, next = tip + step;
+    // Where the tip will be when a turn begun now has ended.
+    const Vec2 turned = tip + step * (Time::Delta() > 0 ? TurnSeconds / Time::Delta() : 0);
     lastTip = tip;
     if (!view.Contains(tip)) return;
     const auto fits = [&](bool isLeft, Vec2 at, float ahead) {
@@ -122,7 +127,9 @@ void PenControl::OnFrame() {
     };
     // Where the window is too narrow to turn in time, it turns round at once.
     if (!fits(isFacingLeft, next, 0) && fits(!isFacingLeft, next, 0)) return Face(!isFacingLeft, 0);
-    if (!fits(isFacingLeft, tip, TurnAhead) && fits(!isFacingLeft, tip, TurnAhead)) Face(!isFacingLeft, TurnSeconds);
+    if (!fits(isFacingLeft, tip, TurnAhead) && fits(!isFacingLeft, tip, TurnAhead) && fits(!isFacingLeft, turned, 0)) {
+        Face(!isFacingLeft, TurnSeconds);
+    }
 }
 
 void PenControl::Face(bool isLeft, float duration) {

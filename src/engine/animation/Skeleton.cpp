@@ -29,6 +29,25 @@ std::vector<Affine> PlacedBones(const SkeletonData& data, const std::vector<Disp
 // Poses looked at over each animation; the pens' leans are far smoother than this.
 constexpr int ReachSteps = 30;
 
+// Of the parts in every pose that the animations take, in the SVG's units.
+Rect ReachOf(const SkeletonData& data) {
+    std::vector<std::vector<Displacement>> poses = {std::vector<Displacement>(data.bones.size())};
+    for (const SkeletonData::Animation& animation : data.animations) {
+        for (int step = 0; step <= ReachSteps; ++step) {
+            const float at = animation.duration * static_cast<float>(step) / ReachSteps;
+            std::vector<Displacement>& pose = poses.emplace_back(data.bones.size());
+            for (std::size_t i = 0; i < pose.size(); ++i) pose[i] = animation.motions[i].At(at);
+        }
+    }
+    Rect box = Rect::At(data.origin);
+    for (const std::vector<Displacement>& pose : poses) {
+        const std::vector<Affine> placed = PlacedBones(data, pose);
+        for (const SkeletonData::Part& part : data.parts)
+            box = box.With(placed[part.bone] * SpriteToSvg(*part.sprite) * part.sprite->Bounds());
+    }
+    return box;
+}
+
 }  // namespace
 
 void Skeleton::Describe(Fields& fields) {
@@ -120,20 +139,6 @@ Rect Skeleton::Bounds() const {
 
 Rect Skeleton::Reach() const {
     if (!data) return Rect::At({0, 0});
-    Rect box = Rect::At(data->origin);
-    const auto widen = [&](const std::vector<Displacement>& bones) {
-        const std::vector<Affine> placed = PlacedBones(*data, bones);
-        for (const SkeletonData::Part& part : data->parts)
-            box = box.With(placed[part.bone] * SpriteToSvg(*part.sprite) * part.sprite->Bounds());
-    };
-    std::vector<Displacement> bones(data->bones.size());
-    widen(bones);
-    for (const SkeletonData::Animation& animation : data->animations) {
-        for (int step = 0; step <= ReachSteps; ++step) {
-            const float at = animation.duration * static_cast<float>(step) / ReachSteps;
-            for (std::size_t i = 0; i < bones.size(); ++i) bones[i] = animation.motions[i].At(at);
-            widen(bones);
-        }
-    }
-    return Affine::Scaling(Vec2(1 / Sprite::ArtUnitsPerWorldUnit)) * SvgToArt(*data) * box;
+    if (!data->reach) data->reach = ReachOf(*data);
+    return Affine::Scaling(Vec2(1 / Sprite::ArtUnitsPerWorldUnit)) * SvgToArt(*data) * *data->reach;
 }
