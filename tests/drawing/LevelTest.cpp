@@ -9,6 +9,7 @@
 #include "drawing/pen/Pen.h"
 #include "drawing/pen/PenControl.h"
 #include "engine/core/Device.h"
+#include "engine/core/Viewport.h"
 #include "engine/core/World.h"
 #include "engine/geometry/PolygonCollider.h"
 #include "engine/render/SpriteRenderer.h"
@@ -249,6 +250,8 @@ TEST_F(LevelTest, TheConfirmButtonShowsOnlyOnceMoreThanEightyPercentIsCovered) {
 }
 
 TEST_F(LevelTest, ThePenKeepsItsDistanceFromTheFingerAndStaysInThePaintBox) {
+    // Wide enough for the box, rather than the window, to hold the pen back.
+    Viewport::SetWindowSize({768, 1024});
     StartOnWall();
     Release();
     Press(OnScreen({-4, -2}));

@@ -5,6 +5,7 @@
 #include "drawing/level/BlueprintController.h"
 #include "drawing/level/Level.h"
 #include "drawing/paint/PaintController.h"
+#include "drawing/pen/PenControl.h"
 #include "engine/core/Viewport.h"
 #include "engine/render/SpriteRenderer.h"
 
@@ -49,9 +50,19 @@ std::vector<Rect> DrawingSteps(const BlueprintController& blueprint) {
     return steps;
 }
 
-bool ShowsEveryStroke(const DrawController& draw, const std::vector<Rect>& steps, float factor) {
+// The pen may stand over the controls, but not beyond the window.
+bool ShowsPen(const View& view, const Rect& stroke, const Rect& room) {
+    const Rect window = Rect::Around({0, 0}, Viewport::LayoutSize());
+    const float scale = Viewport::ReferenceSize.y / (2 * CameraManager::Instance().LimitSize(view.size));
+    return window.Contains((stroke.min + room.min - view.center) * scale) &&
+           window.Contains((stroke.max + room.max - view.center) * scale);
+}
+
+bool ShowsEveryStroke(const Level& level, const std::vector<Rect>& steps, const Rect& penRoom, float factor) {
+    const DrawController& draw = *level.draw;
     for (int i = 0; i < std::ssize(draw.pathContents); ++i) {
-        if (!Shows(draw.StrokeView(i, factor), steps[i])) return false;
+        const View view = draw.StrokeView(i, factor);
+        if (!Shows(view, steps[i]) || !ShowsPen(view, level.blueprint->paths[i]->Bounds(), penRoom)) return false;
     }
     return true;
 }
@@ -71,9 +82,10 @@ void ViewFitter::Fit() {
     const std::vector<Rect> steps = DrawingSteps(*level.blueprint);
     const Rect picture = steps.back(), roomy = picture.Grown(PictureRoom);
     const Vec2 position(GetObject().Position());
+    const Rect penRoom = level.draw->pen->SideRoom();
 
     level.viewFactorDraw = std::max(
-        SmallestThat([&](float factor) { return ShowsEveryStroke(*level.draw, steps, factor); }),
+        SmallestThat([&](float factor) { return ShowsEveryStroke(level, steps, penRoom, factor); }),
         SmallestThat([&](float factor) { return ShowsEveryArea(*level.paint, roomy, factor); }, LargestAreaFactor));
     level.viewFactorDrawDone =
         SmallestThat([&](float factor) { return Shows(level.draw->PictureView(factor), roomy); });

@@ -86,6 +86,8 @@ void PaintContent::OnFrame() {
     // A finger that pushes the pen against the edge of the box takes it along again as soon as it turns back, rather
     // than first making up the way that it went beyond the edge.
     if (targetPoint != wanted) offsetMouseDown = Vec2(targetPoint - data.position);
+    // A pen held back by a side of the window goes on as soon as it has turned round.
+    targetPoint = InPenRoom(targetPoint);
     const Vec3 position = movePoint->Position();
     movePoint->SetPosition(position + (targetPoint - position) * Clamp01(speedPen));
 }
@@ -130,6 +132,14 @@ Rect PaintContent::Bounds() const { return polygonControl->GetBounds(); }
 
 Vec3 PaintContent::GetPosition(Vec3 p) const {
     return {Vec2(glm::max(glm::min(p, maxPositionPaint), minPositionPaint)), 0};
+}
+
+// The box keeps the tip clear of the controls; this keeps all of the pen in the window, whichever way it faces.
+Vec3 PaintContent::InPenRoom(Vec3 p) const {
+    const Camera* camera = Camera::Main();
+    if (!camera) return p;
+    const Rect room = paintController->pen->Room(camera->VisibleWorld());
+    return {glm::clamp(Vec2(p), room.min, room.max), 0};
 }
 
 void PaintContent::SetMinMaxPositionPen(Vec3 min, Vec3 max) {

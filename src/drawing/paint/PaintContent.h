@@ -27,7 +27,7 @@ public:
 
     // Of the outline, in the world.
     Rect Bounds() const;
-    // The nearest place that the pen may go to.
+    // The nearest place in the box that the pen may go to.
     Vec3 GetPosition(Vec3 p) const;
     void SetColorBrush(Color color) { currentColor = color; }
     void SetMinMaxPositionPen(Vec3 min, Vec3 max);
@@ -55,6 +55,8 @@ private:
     void OnFrame() override;
     // Also covers the pieces at the pen.
     HitTest CheckRaycastHitCollider();
+    // The nearest place where all of the pen shows.
+    Vec3 InPenRoom(Vec3 p) const;
     // Whether it laid one: a pen that has not moved lays none.
     bool LaySegment();
     void CheckCompletePaint();

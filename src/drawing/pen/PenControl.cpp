@@ -1,6 +1,9 @@
 #include "drawing/pen/PenControl.h"
 
 #include "drawing/pen/Pen.h"
+#include "engine/animation/Skeleton.h"
+#include "engine/core/Time.h"
+#include "engine/render/Camera.h"
 #include "engine/tween/Tweens.h"
 #include "framework/catalogues/SkinAsset.h"
 #include "framework/data/DataManager.h"
@@ -13,6 +16,19 @@ constexpr float LiftSeconds = 0.1f, HomeSeconds = 0.5f;
 constexpr float TiltDegrees = -5;
 // Rounding leaves a pen that was turned back this near to upright.
 constexpr float UprightDegrees = 0.01f;
+constexpr float TurnSeconds = 0.15f;
+// In world units: where it can, it turns this far before it reaches a side, more than a stroke walks while it turns.
+constexpr float TurnAhead = 0.3f;
+// In world units, for the pen's lean between the poses that its room is worked out from.
+constexpr float SideRoomMargin = 0.1f;
+
+Rect Mirrored(const Rect& box) { return {{-box.max.x, box.min.y}, {-box.min.x, box.max.y}}; }
+
+// A box of tips whose sides have crossed stands for the middle of the view.
+Rect Ordered(const Rect& room) {
+    const Vec2 middle = room.Center();
+    return {glm::min(room.min, middle), glm::max(room.max, middle)};
+}
 
 }  // namespace
 
@@ -38,11 +54,16 @@ void PenControl::EndMove() {
 // A flight home that outlasted this one would leave the pen beside its line.
 void PenControl::Follow(Object& point, float duration) {
     Tweens::Kill(GetObject());
+    followed = point;
+    lastTip = Vec2(point.Position());
     GetObject().SetParent(&point);
     Tweens::LocalMove(GetObject(), Vec3(0), duration);
 }
 
-void PenControl::HidePen() { Tweens::Move(GetObject(), cachedPos, HomeSeconds); }
+void PenControl::HidePen() {
+    followed = nullptr;
+    Tweens::Move(GetObject(), cachedPos, HomeSeconds);
+}
 
 void PenControl::SetColorPen(Color newColor) {
     if (pen) pen->SetColorPen(newColor);
@@ -52,10 +73,70 @@ void PenControl::SetColorPen(Color newColor) {
 void PenControl::UpdatePen() {
     GameobjectExtension::DestroyAllChild(*tfPencil);
     pen = nullptr;
+    isTurning = false;
     const DataManager& data = DataManager::Instance();
     const SkinContent* skin = data.GetAsset<SkinAsset>()->FindPen(data.GetData<DataUser>()->GetSelectedPen());
     if (!skin) return;
     pen = Instantiate<Pen>(skin->pen, tfPencil.Get());
     pen->GetObject().SetLocalPosition(Vec3(0));
+    pen->GetObject().SetLocalScale({isFacingLeft ? -1 : 1, 1, 1});
+    const Skeleton* skeleton = pen->GetObject().Get<Skeleton>();
+    skinReach = skeleton ? skeleton->Reach() : Rect::At({0, 0});
     pen->SetColorPen(color);
+}
+
+Rect PenControl::Reach(const Rect& skin, bool isLeft) const {
+    const Rect facing = isLeft ? Mirrored(skin) : skin;
+    Rect box = facing;
+    for (const Vec2 pose : {Vec2(0), Vec2(cachedPosChild)}) {
+        for (const float degrees : {0.0f, TiltDegrees}) {
+            box = box.With(Affine::Moving(pose) * Affine::Turning(degrees) * facing);
+        }
+    }
+    return box;
+}
+
+Rect PenControl::Room(const Rect& view) const {
+    const Rect reach =
+        isTurning ? Reach(skinReach, true).With(Reach(skinReach, false)) : Reach(skinReach, isFacingLeft);
+    return Ordered({view.min - reach.min, view.max - reach.max});
+}
+
+Rect PenControl::SideRoom() const {
+    Rect room = Rect::At({0, 0});
+    for (const SkinContent& skin : DataManager::Instance().GetAsset<SkinAsset>()->skinContents) {
+        const Rect reach = Reach(skin.pen.Require<Skeleton>().Reach(), false);
+        room = room.With(Rect{{reach.min.x, reach.min.y}, {-reach.min.x, reach.max.y}});
+    }
+    return room.Grown(SideRoomMargin);
+}
+
+void PenControl::OnFrame() {
+    const Camera* camera = Camera::Main();
+    // In flight, it faces the way that it will need where it lands.
+    if (!pen || !followed || !camera || isTurning) return;
+    const Rect view = camera->VisibleWorld();
+    const Vec2 tip(followed->Position()), step = tip - lastTip, next = tip + step;
+    // Where the tip will be when a turn begun now has ended.
+    const Vec2 turned = tip + step * (Time::Delta() > 0 ? TurnSeconds / Time::Delta() : 0);
+    lastTip = tip;
+    if (!view.Contains(tip)) return;
+    const auto fits = [&](bool isLeft, Vec2 at, float ahead) {
+        const Rect reach = Reach(skinReach, isLeft);
+        return at.x >= view.min.x + ahead - reach.min.x && at.x <= view.max.x - ahead - reach.max.x;
+    };
+    // Where the window is too narrow to turn in time, it turns round at once.
+    if (!fits(isFacingLeft, next, 0) && fits(!isFacingLeft, next, 0)) return Face(!isFacingLeft, 0);
+    if (!fits(isFacingLeft, tip, TurnAhead) && fits(!isFacingLeft, tip, TurnAhead) && fits(!isFacingLeft, turned, 0)) {
+        Face(!isFacingLeft, TurnSeconds);
+    }
+}
+
+void PenControl::Face(bool isLeft, float duration) {
+    isFacingLeft = isLeft;
+    isTurning = duration > 0;
+    Tweens::Kill(pen->GetObject());
+    const Vec3 scale{isLeft ? -1 : 1, 1, 1};
+    if (!isTurning) return pen->GetObject().SetLocalScale(scale);
+    Tweens::Scale(pen->GetObject(), scale, duration).OnComplete({this, [this] { isTurning = false; }});
 }

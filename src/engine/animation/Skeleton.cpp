@@ -14,6 +14,40 @@ Affine SvgToArt(const SkeletonData& data) { return FlipY * Affine::Moving(-data.
 
 Affine SpriteToSvg(const Sprite& sprite) { return Affine::Moving(sprite.SheetSize() / 2.0f) * FlipY; }
 
+// From each bone's own units to the SVG's, in this pose; parents come first.
+std::vector<Affine> PlacedBones(const SkeletonData& data, const std::vector<Displacement>& pose) {
+    std::vector<Affine> placed;
+    for (const SkeletonData::Bone& bone : data.bones) {
+        const Displacement& moved = pose[placed.size()];
+        const Affine local = Affine::Moving(bone.pivot + moved.move) * Affine::Turning(moved.degrees) *
+                             Affine::Scaling(moved.scale) * Affine::Moving(-bone.pivot);
+        placed.push_back(bone.parent ? placed[*bone.parent] * local : local);
+    }
+    return placed;
+}
+
+// Poses looked at over each animation; the pens' leans are far smoother than this.
+constexpr int ReachSteps = 30;
+
+// Of the parts in every pose that the animations take, in the SVG's units.
+Rect ReachOf(const SkeletonData& data) {
+    std::vector<std::vector<Displacement>> poses = {std::vector<Displacement>(data.bones.size())};
+    for (const SkeletonData::Animation& animation : data.animations) {
+        for (int step = 0; step <= ReachSteps; ++step) {
+            const float at = animation.duration * static_cast<float>(step) / ReachSteps;
+            std::vector<Displacement>& pose = poses.emplace_back(data.bones.size());
+            for (std::size_t i = 0; i < pose.size(); ++i) pose[i] = animation.motions[i].At(at);
+        }
+    }
+    Rect box = Rect::At(data.origin);
+    for (const std::vector<Displacement>& pose : poses) {
+        const std::vector<Affine> placed = PlacedBones(data, pose);
+        for (const SkeletonData::Part& part : data.parts)
+            box = box.With(placed[part.bone] * SpriteToSvg(*part.sprite) * part.sprite->Bounds());
+    }
+    return box;
+}
+
 }  // namespace
 
 void Skeleton::Describe(Fields& fields) {
@@ -77,15 +111,7 @@ void Skeleton::UpdatePose() {
     }
 }
 
-void Skeleton::PlaceBones() {
-    placedBones.clear();
-    for (const SkeletonData::Bone& bone : data->bones) {
-        const Displacement& moved = pose.bones[placedBones.size()];
-        const Affine local = Affine::Moving(bone.pivot + moved.move) * Affine::Turning(moved.degrees) *
-                             Affine::Scaling(moved.scale) * Affine::Moving(-bone.pivot);
-        placedBones.push_back(bone.parent ? placedBones[*bone.parent] * local : local);
-    }
-}
+void Skeleton::PlaceBones() { placedBones = PlacedBones(*data, pose.bones); }
 
 void Skeleton::Draw(const DrawContext& context) {
     if (!data) return;
@@ -109,4 +135,10 @@ Rect Skeleton::Bounds() const {
     for (const SkeletonData::Part& part : data->parts)
         box = box.With(SpriteToSvg(*part.sprite) * part.sprite->Bounds());
     return GetObject().WorldAffine() * Affine::Scaling(Vec2(1 / Sprite::ArtUnitsPerWorldUnit)) * SvgToArt(*data) * box;
+}
+
+Rect Skeleton::Reach() const {
+    if (!data) return Rect::At({0, 0});
+    if (!data->reach) data->reach = ReachOf(*data);
+    return Affine::Scaling(Vec2(1 / Sprite::ArtUnitsPerWorldUnit)) * SvgToArt(*data) * *data->reach;
 }

@@ -12,6 +12,10 @@ public:
     void Draw(const DrawContext& context) override;
     // Of the figure at rest, in the scene.
     Rect Bounds() const override;
+    // Of the figure in every pose that its animations take, in world units about its origin, as if its object stood
+    // upright at the origin of the scene. Worked out from the data alone, so that it is the same with or without
+    // drawing.
+    Rect Reach() const;
 
     const AssetRef<SkeletonData>& Data() const { return data; }
     // Starts afresh, even with the same data: at rest, with no animation and no listener on `completed`.

@@ -44,4 +44,9 @@ public:
     // Back to front.
     std::vector<Part> parts;
     std::vector<Animation> animations;
+
+private:
+    friend class Skeleton;
+    // In the SVG's units: worked out once, the first time that a figure asks for it.
+    mutable std::optional<Rect> reach;
 };

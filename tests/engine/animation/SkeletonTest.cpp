@@ -84,6 +84,17 @@ TEST_F(SkeletonTest, CompletesOncePerPassUntilItsDataIsSet) {
     EXPECT_EQ(passes, 4);
 }
 
+// The swing takes the hand from 45 units right of the origin and 15 above it to 35 below it.
+TEST_F(SkeletonTest, ItsReachHoldsEveryPoseOfItsAnimations) {
+    const Rect reach = skeleton->Reach(), rest = skeleton->Bounds();
+    EXPECT_THAT(reach.min, testing::Eq(glm::min(reach.min, rest.min)));
+    EXPECT_THAT(reach.max, testing::Eq(glm::max(reach.max, rest.max)));
+    // A sprite's bounds keep a little room for its edge.
+    EXPECT_NEAR(reach.max.x, 0.45f, 0.03f);
+    EXPECT_NEAR(reach.min.y, -0.35f, 0.03f);
+    EXPECT_GT(rest.min.y, -0.2f);
+}
+
 TEST_F(SkeletonTest, AFaultInTheFileIsNamed) {
     const std::array<std::string, 3> faults[] = {
         {R"("parent": "arm")", R"("parent": "hand")", R"(bone hand: there is no earlier bone "hand")"},
