@@ -8,6 +8,7 @@
 #include "engine/core/Device.h"
 #include "engine/core/Pointer.h"
 #include "engine/render/ScreenCapture.h"
+#include "screens/spare/SpareTypes.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ void Session::Launch() {
     app.emplace(settings.launch);
     SetOnline(isOnline);
     SetUpGame(settings.servicesFile);
+    RegisterSpareTypes();
     Types::Register<ContactSheet>();
     RunStartUpHooks();
     app->OpenScene(settings.scene);
