@@ -1,5 +1,7 @@
 #include "support/AppTest.h"
 
+#include <fmt/core.h>
+
 #include <fstream>
 
 #include "app/Game.h"

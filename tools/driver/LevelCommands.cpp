@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "Script.h"
 #include "Solver.h"
 #include "Wayfinder.h"

@@ -1,5 +1,7 @@
 #include "Session.h"
 
+#include <fmt/core.h>
+
 #include "ContactSheet.h"
 #include "app/Game.h"
 #include "engine/assets/Scenes.h"
