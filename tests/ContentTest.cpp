@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include <ranges>
 #include <set>
 
@@ -281,6 +283,8 @@ class ContentTest : public AppTest {
 protected:
     ContentTest() {
         std::erase_if(settings.contentFolders, [](const std::string& path) { return path.ends_with("tests/content"); });
+        // What the game ships, it reads with the types that it registers itself.
+        withSpareTypes = false;
         Relaunch();
     }
 };

@@ -20,10 +20,6 @@
 #include "drawing/picture/PaintingPictureLevel.h"
 #include "drawing/picture/PictureLoader.h"
 #include "drawing/picture/SpriteRendererContent.h"
-#include "drawing/prototypes/BasePaint.h"
-#include "drawing/prototypes/PathCreater.h"
-#include "drawing/prototypes/PathDrawer.h"
-#include "drawing/prototypes/Player.h"
 #include "engine/assets/Template.h"
 #include "engine/assets/Types.h"
 
@@ -35,6 +31,5 @@ void RegisterDrawingTypes() {
     Template::SetLoader("levels/", LoadLevelTemplate);
 
     Types::Register<PaintingPictureLevel, SpriteRendererContent>();
-    Types::Register<PathDrawer, PathCreater, Player, BasePaint>();
     Template::SetLoader("pictures/", LoadPictureTemplate);
 }

@@ -17,13 +17,6 @@
 #include "framework/pool/ColoredParticleSystem.h"
 #include "framework/pool/PoolAsset.h"
 #include "framework/pool/PoolManager.h"
-#include "framework/toolbox/assets/EmojiAsset.h"
-#include "framework/toolbox/assets/InGameAsset.h"
-#include "framework/toolbox/components/EventDispatcher.h"
-#include "framework/toolbox/components/FPSDisplay.h"
-#include "framework/toolbox/components/FlashManager.h"
-#include "framework/toolbox/components/RotateByDrag.h"
-#include "framework/toolbox/components/SpawnInCircle.h"
 #include "framework/ui/AudioClick.h"
 #include "framework/ui/ButtonAnim.h"
 #include "framework/ui/ItemEmoji.h"
@@ -37,5 +30,4 @@ void RegisterFrameworkTypes() {
     Types::Register<ModeAsset, LevelAsset, SkinAsset, PaintingPictureAsset, CustomerAsset, CongratsAsset>();
     Types::Register<PoolManager, PoolAsset, PoolElement, AutoDespawn, ColoredParticleSystem>();
     Types::Register<UIMove, UIScale, ScalerOnEnable, AudioClick, ButtonAnim, TextAnimLoop, ItemEmoji>();
-    Types::Register<EmojiAsset, InGameAsset, EventDispatcher, FlashManager, FPSDisplay, RotateByDrag, SpawnInCircle>();
 }

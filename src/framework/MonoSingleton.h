@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/LogLine.h"
 #include "engine/core/Names.h"
 #include "engine/core/World.h"
 
@@ -17,9 +18,9 @@ public:
         if (instance) return *instance;
         instance = World::FindFirst<T>();
         if (!instance) {
-            Log::SetUpFault(fmt::format("No instance of {}, a temporary one is created.", TypeName<T>()));
+            Log::SetUpFault("No instance of " + TypeName<T>() + ", a temporary one is created.");
             instance = Object::Create("Temp Instance of " + TypeName<T>()).template Add<T>();
-            if (!instance) Log::Error("Problem during the creation of {}", TypeName<T>());
+            if (!instance) Log::Write(LogLevel::Error, "Problem during the creation of " + TypeName<T>());
         }
         static_cast<MonoSingleton&>(*instance).Initiate();
         return *instance;

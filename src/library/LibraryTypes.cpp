@@ -2,7 +2,7 @@
 
 #include "engine/assets/Types.h"
 #include "library/events/ValueEventChannels.h"
-#include "library/kits/KitTypes.h"
+#include "library/kits/records/GameSettings.h"
 #include "library/popups/Panel.h"
 #include "library/popups/PlayPopup.h"
 #include "library/popups/PopupOpener.h"
@@ -22,5 +22,5 @@ void RegisterLibraryTypes() {
     Types::Register<SharedUIManager, SceneTransition>();
     Types::Register<SettingsManager, Settings>();
     Types::Register<Panel, Popup, PlayPopup, PopupOpener, PopupSO>();
-    RegisterKitTypes();
+    Types::Register<GameSettings>();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/assets/Fields.h"
+#include "engine/core/LogLine.h"
 #include "engine/core/World.h"
 #include "library/MyMonoBehaviour.h"
 
@@ -21,7 +22,7 @@ public:
         if (slot._instance || slot._shuttingDown || World::IsQuitting()) return slot._instance;
         slot._instance = World::FindFirst<T>();
         if (!slot._instance) {
-            Log::Warning("No instance of {}, a temporary one is created.", TypeName<T>());
+            Log::Write(LogLevel::Warning, "No instance of " + TypeName<T>() + ", a temporary one is created.");
             slot._instance = Object::Create("Temp Instance of " + TypeName<T>()).template Add<T>();
         }
         return slot._instance;
@@ -34,7 +35,8 @@ protected:
     void OnCreate() override {
         Ref<T>& instance = AppSlot<Slot>()._instance;
         if (instance && instance.Get() != this) {
-            Log::Warning("Another instance of {} is already exist! Destroying self...", TypeName(typeid(*this)));
+            Log::Write(LogLevel::Warning,
+                       "Another instance of " + TypeName(typeid(*this)) + " is already exist! Destroying self...");
             return GetObject().DestroyNow();
         }
         // A lookup may have found it before it woke, and it must be kept all the same.

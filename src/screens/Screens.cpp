@@ -1,5 +1,7 @@
 #include "screens/Screens.h"
 
+#include <fmt/core.h>
+
 #include "drawing/level/Level.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tweens.h"

@@ -38,12 +38,6 @@
 #include "screens/pictures/ScreenInGamePaintingPicture.h"
 #include "screens/pictures/ScreenPictureCards.h"
 #include "screens/pictures/ScreensPictureHost.h"
-#include "screens/spare/PopupBreakStep.h"
-#include "screens/spare/PopupCheat.h"
-#include "screens/spare/RateUs.h"
-#include "screens/spare/SimpleScreens.h"
-#include "screens/spare/TestEverything.h"
-#include "screens/spare/UICheat.h"
 
 void RegisterScreensTypes() {
     Types::Register<UIManager, TabBase, TabToggle>();
@@ -57,6 +51,4 @@ void RegisterScreensTypes() {
 
     Types::Register<ScreensPictureHost, ScreenInGamePaintingPicture, PopupDonePictureLevel>();
     Types::Register<ScreenPictureCards, ItemPaintingLevel, ScreenCollection, ItemPicture, PopupPictureDetail>();
-    Types::Register<PopupCheat, UICheat, RateUs, PopupBreakStep, TestEverything>();
-    Types::Register<ScreenHome, PopupWin, PopupLose, ScreenIngameAlphabet>();
 }

@@ -1,6 +1,7 @@
 #include "sdk/Java.h"
 
 #include "engine/core/Device.h"
+#include "engine/core/Log.h"
 #include "engine/core/Mailbox.h"
 #include "engine/core/World.h"
 #include "sdk/Sdk.h"

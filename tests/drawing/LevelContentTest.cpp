@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "drawing/LevelFixture.h"
 #include "drawing/camera/CameraManager.h"
 #include "drawing/camera/ViewFitter.h"

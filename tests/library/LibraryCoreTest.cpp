@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "engine/assets/Types.h"
 #include "engine/storage/Storage.h"
 #include "library/MonoSingleton.h"

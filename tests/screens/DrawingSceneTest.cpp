@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "app/Game.h"
 #include "drawing/level/Level.h"
 #include "engine/assets/Scenes.h"

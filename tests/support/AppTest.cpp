@@ -1,5 +1,7 @@
 #include "support/AppTest.h"
 
+#include <fmt/core.h>
+
 #include <fstream>
 
 #include "app/Game.h"
@@ -7,6 +9,7 @@
 #include "engine/assets/Template.h"
 #include "engine/core/Pointer.h"
 #include "engine/core/World.h"
+#include "screens/spare/SpareTypes.h"
 
 namespace fs = std::filesystem;
 
@@ -34,6 +37,7 @@ void AppTest::Relaunch(const std::string& services) {
     app = std::make_unique<Application>(settings);
     Log::AddSink([this](LogLevel, std::string_view line) { log.emplace_back(line); });
     SetUpGame(folder.Path() / "services.json");
+    if (withSpareTypes) RegisterSpareTypes();
 }
 
 void AppTest::RunFrames(int count) {

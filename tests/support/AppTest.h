@@ -12,7 +12,8 @@
 #include "engine/host/Application.h"
 #include "engine/storage/TemporaryFolder.h"
 
-// A running application with the game's types and content, an empty scene and a fresh data folder.
+// A running application with the game's types and content, an empty scene and a fresh data folder. It also knows the
+// types of the code that the game leaves out, unless `withSpareTypes` is false at the next `Relaunch`.
 // The test fails on an exception that the engine caught, or a set-up fault, that it does not take with
 // `Log::TakeFaults`.
 class AppTest : public testing::Test {
@@ -53,6 +54,7 @@ protected:
 
     // For the next `Relaunch`.
     LaunchSettings settings;
+    bool withSpareTypes = true;
     std::unique_ptr<Application> app;
     // Owns the test's own listeners.
     Entity owner;

@@ -1,5 +1,7 @@
 #include "LoopMix.h"
 
+#include <fmt/core.h>
+
 #include "engine/assets/Content.h"
 #include "engine/audio/Audio.h"
 #include "engine/audio/SoundStream.h"

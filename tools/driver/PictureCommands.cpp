@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "Rubbing.h"
 #include "Script.h"
 #include "Targets.h"

@@ -1,5 +1,7 @@
 #include "Session.h"
 
+#include <fmt/core.h>
+
 #include "ContactSheet.h"
 #include "app/Game.h"
 #include "engine/assets/Scenes.h"
@@ -8,6 +10,7 @@
 #include "engine/core/Device.h"
 #include "engine/core/Pointer.h"
 #include "engine/render/ScreenCapture.h"
+#include "screens/spare/SpareTypes.h"
 
 namespace {
 
@@ -33,6 +36,7 @@ void Session::Launch() {
     app.emplace(settings.launch);
     SetOnline(isOnline);
     SetUpGame(settings.servicesFile);
+    RegisterSpareTypes();
     Types::Register<ContactSheet>();
     RunStartUpHooks();
     app->OpenScene(settings.scene);

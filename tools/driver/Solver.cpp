@@ -1,5 +1,7 @@
 #include "Solver.h"
 
+#include <fmt/core.h>
+
 #include "Ads.h"
 #include "Rubbing.h"
 #include "Session.h"

@@ -1,5 +1,7 @@
 #include "Targets.h"
 
+#include <fmt/core.h>
+
 #include <charconv>
 #include <map>
 

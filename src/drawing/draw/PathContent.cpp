@@ -2,6 +2,7 @@
 
 #include "drawing/draw/ItemFxDoneStepDraw.h"
 #include "drawing/pen/PenControl.h"
+#include "engine/core/Log.h"
 #include "engine/geometry/SplinePath.h"
 #include "engine/tween/Tweens.h"
 #include "framework/audio/AudioManager.h"

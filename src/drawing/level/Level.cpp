@@ -1,5 +1,7 @@
 #include "drawing/level/Level.h"
 
+#include <fmt/core.h>
+
 #include "drawing/camera/ViewFitter.h"
 #include "drawing/draw/DrawController.h"
 #include "drawing/level/BlueprintController.h"

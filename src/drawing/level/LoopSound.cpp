@@ -1,5 +1,6 @@
 #include "drawing/level/LoopSound.h"
 
+#include "engine/core/Log.h"
 #include "framework/audio/AudioManager.h"
 
 void LoopSound::Create(AudioType type, Object& parent) {

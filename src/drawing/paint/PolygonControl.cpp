@@ -1,6 +1,7 @@
 #include "drawing/paint/PolygonControl.h"
 
 #include "engine/assets/Fields.h"
+#include "engine/core/Log.h"
 #include "engine/core/Workers.h"
 #include "engine/geometry/PolygonCollider.h"
 #include "framework/catalogues/DataConfig.h"

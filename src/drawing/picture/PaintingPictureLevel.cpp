@@ -5,6 +5,7 @@
 #include "drawing/pen/PenControl.h"
 #include "drawing/picture/PictureHost.h"
 #include "drawing/picture/SpriteRendererContent.h"
+#include "engine/core/Log.h"
 #include "engine/core/Pointer.h"
 #include "engine/core/World.h"
 #include "engine/geometry/PolygonCollider.h"

@@ -1,6 +1,7 @@
 #include "drawing/prototypes/BasePaint.h"
 
 #include "engine/assets/Fields.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/geometry/PolygonCollider.h"
 #include "engine/render/SpriteRenderer.h"

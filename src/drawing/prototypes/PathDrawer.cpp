@@ -1,5 +1,6 @@
 #include "drawing/prototypes/PathDrawer.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Pointer.h"
 #include "engine/core/Time.h"
 #include "engine/geometry/SplinePath.h"

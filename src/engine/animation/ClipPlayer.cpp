@@ -1,5 +1,7 @@
 #include "engine/animation/ClipPlayer.h"
 
+#include <fmt/core.h>
+
 void ClipPlayer::Describe(Fields& fields) {
     fields.Required("clips", clips);
     fields.Optional("playOnEnable", playOnEnable);

@@ -1,5 +1,7 @@
 #include "engine/animation/SkeletonData.h"
 
+#include <fmt/core.h>
+
 #include <filesystem>
 #include <optional>
 

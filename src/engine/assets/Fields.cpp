@@ -1,5 +1,7 @@
 #include "engine/assets/Fields.h"
 
+#include <fmt/core.h>
+
 namespace {
 
 // The one object of that name at or below `scope`, or null.

@@ -1,5 +1,7 @@
 #include "engine/assets/Scenes.h"
 
+#include <fmt/core.h>
+
 #include "engine/assets/Content.h"
 #include "engine/assets/TreeReader.h"
 #include "engine/core/World.h"

@@ -1,5 +1,7 @@
 #include "engine/audio/AudioMixer.h"
 
+#include <fmt/core.h>
+
 #include "engine/assets/Fields.h"
 
 namespace {

@@ -3,6 +3,7 @@
 #include "engine/assets/Fields.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/core/AppSlot.h"
+#include "engine/core/Log.h"
 
 void AudioSource::Describe(Fields& fields) {
     fields.Optional("clip", clip);

@@ -6,7 +6,7 @@
 #include <functional>
 #include <vector>
 
-#include "engine/core/Log.h"
+#include "engine/core/LogLine.h"
 #include "engine/core/Ref.h"
 
 // A function with an owner: `{this, &Screen::OnClick}` or `{this, [this] { ... }}`.

@@ -1,6 +1,7 @@
 #include "engine/core/Component.h"
 
 #include "engine/core/AppSlot.h"
+#include "engine/core/Log.h"
 #include "engine/core/Names.h"
 #include "engine/core/World.h"
 

@@ -1,5 +1,7 @@
 #include "engine/render/ParticleSystem.h"
 
+#include <fmt/core.h>
+
 #include "engine/assets/Content.h"
 #include "engine/assets/Fields.h"
 

@@ -1,6 +1,7 @@
 #include "framework/audio/AudioAsset.h"
 
 #include "engine/assets/Fields.h"
+#include "engine/core/Log.h"
 #include "framework/utility/FrameWorkUtility.h"
 
 void AudioData::Describe(Fields& fields) {

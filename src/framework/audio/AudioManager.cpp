@@ -1,5 +1,6 @@
 #include "framework/audio/AudioManager.h"
 
+#include "engine/core/Log.h"
 #include "framework/audio/AudioAsset.h"
 #include "framework/utility/FrameWorkUtility.h"
 

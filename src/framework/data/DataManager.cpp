@@ -1,5 +1,6 @@
 #include "framework/data/DataManager.h"
 
+#include "engine/core/Log.h"
 #include "engine/storage/Storage.h"
 #include "framework/data/Base64.h"
 

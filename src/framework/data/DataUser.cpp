@@ -1,5 +1,6 @@
 #include "framework/data/DataUser.h"
 
+#include "engine/core/Log.h"
 #include "framework/catalogues/PaintingPictureAsset.h"
 #include "framework/catalogues/SkinAsset.h"
 #include "framework/data/DataManager.h"

@@ -1,5 +1,7 @@
 #include "framework/pool/PoolAsset.h"
 
+#include "engine/core/Log.h"
+
 void PoolData::Describe(Fields& fields) {
     fields.Required("poolType", poolType);
     fields.Required("prefab", prefab);

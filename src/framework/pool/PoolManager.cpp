@@ -1,5 +1,6 @@
 #include "framework/pool/PoolManager.h"
 
+#include "engine/core/Log.h"
 #include "framework/pool/PoolAsset.h"
 
 namespace {

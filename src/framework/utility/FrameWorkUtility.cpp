@@ -1,5 +1,6 @@
 #include "framework/utility/FrameWorkUtility.h"
 
+#include "engine/core/Log.h"
 #include "engine/render/Renderer.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Canvas.h"

@@ -19,7 +19,6 @@
 #include "library/kits/loading/ProgressBar.h"
 #include "library/kits/pools/PoolInstaller.h"
 #include "library/kits/pools/Poolable.h"
-#include "library/kits/records/GameSettings.h"
 #include "library/kits/sharing/ShareScreenshootUsingFileProvider.h"
 
 void RegisterKitTypes() {
@@ -31,5 +30,5 @@ void RegisterKitTypes() {
     Types::Register<GameSceneSO, GameplaySO, LocationSO, MenuSO, PersistentManagersSO, SceneSO>();
     Types::Register<Poolable, PoolObject, PoolSO, PoolInstaller>();
     Types::Register<ButtonAd, DontDestroyObject, InAppReward, PinchZoom, ScaleView>();
-    Types::Register<GameSettings, ShareScreenshootUsingFileProvider>();
+    Types::Register<ShareScreenshootUsingFileProvider>();
 }

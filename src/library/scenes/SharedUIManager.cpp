@@ -1,5 +1,7 @@
 #include "library/scenes/SharedUIManager.h"
 
+#include <fmt/core.h>
+
 #include "library/popups/Popup.h"
 #include "library/popups/PopupOpener.h"
 #include "library/popups/PopupSO.h"

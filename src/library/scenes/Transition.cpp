@@ -1,6 +1,7 @@
 #include "library/scenes/Transition.h"
 
 #include "engine/assets/Scenes.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"

@@ -1,6 +1,7 @@
 #include "library/sound/Sound.h"
 
 #include "engine/assets/Fields.h"
+#include "engine/core/Log.h"
 #include "engine/core/Random.h"
 
 namespace MyLib {

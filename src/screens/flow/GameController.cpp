@@ -1,5 +1,7 @@
 #include "screens/flow/GameController.h"
 
+#include <fmt/core.h>
+
 #include "engine/core/Device.h"
 #include "engine/storage/Storage.h"
 #include "framework/audio/AudioManager.h"

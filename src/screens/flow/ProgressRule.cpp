@@ -1,5 +1,6 @@
 #include "screens/flow/ProgressRule.h"
 
+#include "engine/core/Log.h"
 #include "framework/data/LevelContainer.h"
 
 namespace {

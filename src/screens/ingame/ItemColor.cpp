@@ -1,5 +1,7 @@
 #include "screens/ingame/ItemColor.h"
 
+#include <fmt/core.h>
+
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

@@ -1,5 +1,7 @@
 #include "screens/ingame/ScreenInGame.h"
 
+#include <fmt/core.h>
+
 #include "drawing/level/Level.h"
 #include "engine/core/Pointer.h"
 #include "engine/render/ParticleSystem.h"

@@ -1,5 +1,6 @@
 #include "screens/loading/LoadingListener.h"
 
+#include "engine/core/Log.h"
 #include "services/remote/RemoteConfigControl.h"
 
 void LoadingListener::Describe(Fields& fields) {

@@ -1,6 +1,7 @@
 #include "screens/manager/UIManager.h"
 
 #include "engine/assets/Fields.h"
+#include "engine/core/Log.h"
 #include "library/PrefManager.h"
 #include "screens/Screens.h"
 #include "screens/flow/GameController.h"

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/LogLine.h"
 #include "framework/MonoSingleton.h"
 #include "screens/manager/PopupBase.h"
 #include "screens/manager/ScreenBase.h"
@@ -23,7 +24,7 @@ public:
     template <class T>
     Ref<T> ShowScreen() const {
         const Ref<T> screen = GetScreen<T>();
-        if (!screen) Log::Error("Invalid screen {}", TypeName<T>());
+        if (!screen) Log::Write(LogLevel::Error, "Invalid screen " + TypeName<T>());
         return Shown(screen);
     }
     template <class T>

@@ -1,5 +1,7 @@
 #include "screens/pens/ItemSkin.h"
 
+#include <fmt/core.h>
+
 #include "engine/render/ParticleSystem.h"
 #include "engine/storage/Storage.h"
 #include "engine/ui/Button.h"

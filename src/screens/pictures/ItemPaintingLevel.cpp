@@ -1,6 +1,7 @@
 #include "screens/pictures/ItemPaintingLevel.h"
 
 #include "drawing/picture/PaintingPictureLevel.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"

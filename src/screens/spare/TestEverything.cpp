@@ -1,6 +1,7 @@
 #include "screens/spare/TestEverything.h"
 
 #include "engine/assets/Fields.h"
+#include "engine/core/Log.h"
 #include "engine/geometry/SvgElement.h"
 #include "engine/render/SpriteRenderer.h"
 #include "screens/spare/SvgTessellator.h"

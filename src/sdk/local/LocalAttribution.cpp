@@ -1,6 +1,7 @@
 #include "sdk/local/LocalAttribution.h"
 
 #include "engine/core/Device.h"
+#include "engine/core/Log.h"
 #include "engine/core/Mailbox.h"
 #include "sdk/local/ServicesFile.h"
 

@@ -1,5 +1,6 @@
 #include "sdk/local/LocalSocial.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Mailbox.h"
 #include "sdk/local/ServicesFile.h"
 

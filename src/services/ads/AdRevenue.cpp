@@ -1,5 +1,7 @@
 #include "services/ads/AdRevenue.h"
 
+#include <fmt/core.h>
+
 #include "engine/core/Names.h"
 #include "sdk/Sdk.h"
 

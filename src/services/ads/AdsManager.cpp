@@ -2,6 +2,7 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/core/Device.h"
+#include "engine/core/Log.h"
 #include "engine/storage/Storage.h"
 #include "engine/tween/Tweens.h"
 #include "sdk/AttributionSdk.h"

@@ -1,3 +1,4 @@
+#include "engine/core/Log.h"
 #include "services/ads/AdRules.h"
 #include "services/ads/AdsManager.h"
 #include "services/ads/InterstitialAdsLoop.h"

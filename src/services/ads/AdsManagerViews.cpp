@@ -1,3 +1,4 @@
+#include "engine/core/Log.h"
 #include "engine/core/Viewport.h"
 #include "services/ads/AdRules.h"
 #include "services/ads/AdsManager.h"

@@ -1,6 +1,7 @@
 #include "services/ads/MrecBannerController.h"
 
 #include "engine/assets/Fields.h"
+#include "engine/core/Log.h"
 #include "engine/core/Viewport.h"
 #include "sdk/Sdk.h"
 #include "services/ads/AdRules.h"

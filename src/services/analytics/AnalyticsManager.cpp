@@ -1,5 +1,6 @@
 #include "services/analytics/AnalyticsManager.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/storage/Storage.h"
 #include "framework/catalogues/SkinAsset.h"

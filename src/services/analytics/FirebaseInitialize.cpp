@@ -1,5 +1,6 @@
 #include "services/analytics/FirebaseInitialize.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Names.h"
 #include "sdk/AnalyticsSdk.h"
 #include "sdk/Sdk.h"

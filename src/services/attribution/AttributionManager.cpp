@@ -1,6 +1,7 @@
 #include "services/attribution/AttributionManager.h"
 
 #include "engine/assets/Fields.h"
+#include "engine/core/Log.h"
 #include "engine/storage/Storage.h"
 #include "sdk/Sdk.h"
 #include "services/attribution/AppsFlyerManager.h"

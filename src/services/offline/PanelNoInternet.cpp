@@ -1,6 +1,7 @@
 #include "services/offline/PanelNoInternet.h"
 
 #include "engine/core/Device.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "engine/ui/Button.h"
 #include "services/ads/AdsManager.h"

@@ -1,6 +1,7 @@
 #include "services/remote/RemoteConfigControl.h"
 
 #include "engine/assets/Fields.h"
+#include "engine/core/Log.h"
 #include "sdk/RemoteConfigSdk.h"
 #include "sdk/Sdk.h"
 #include "services/analytics/FirebaseInitialize.h"

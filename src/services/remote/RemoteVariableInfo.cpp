@@ -1,6 +1,7 @@
 #include "services/remote/RemoteVariableInfo.h"
 
 #include "engine/assets/Fields.h"
+#include "engine/core/Log.h"
 #include "engine/storage/Storage.h"
 
 namespace {

@@ -1,5 +1,6 @@
 #include "services/social/FacebookManager.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "sdk/Sdk.h"
 #include "sdk/SocialSdk.h"

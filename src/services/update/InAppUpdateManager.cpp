@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "engine/core/Device.h"
+#include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "sdk/Sdk.h"
 #include "sdk/StoreLink.h"

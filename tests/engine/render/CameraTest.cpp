@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "engine/core/Viewport.h"
 #include "engine/render/Camera.h"
 #include "support/AppTest.h"

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "engine/core/Time.h"
 #include "framework/pool/PoolManager.h"
 #include "framework/utility/GameobjectExtension.h"

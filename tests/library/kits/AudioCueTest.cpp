@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "engine/audio/Audio.h"
 #include "library/kits/cues/AudioCue.h"
 #include "library/kits/cues/SoundEmitter.h"

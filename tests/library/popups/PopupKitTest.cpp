@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "engine/assets/Types.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "engine/core/Device.h"
 #include "library/PrefManager.h"
 #include "library/settings/SettingsManager.h"

@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "engine/storage/Storage.h"
 #include "services/attribution/AppsFlyerManager.h"
 #include "services/attribution/AttributionManager.h"

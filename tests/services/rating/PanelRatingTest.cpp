@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"

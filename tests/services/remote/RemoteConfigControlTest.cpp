@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "engine/storage/Storage.h"
 #include "services/remote/RemoteConfigControl.h"
 #include "support/ServicesTest.h"

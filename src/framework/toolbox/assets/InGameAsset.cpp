@@ -1,5 +1,7 @@
 #include "framework/toolbox/assets/InGameAsset.h"
 
+#include <fmt/core.h>
+
 #include "engine/assets/Fields.h"
 #include "engine/render/Sprite.h"
 #include "framework/utility/FrameWorkUtility.h"

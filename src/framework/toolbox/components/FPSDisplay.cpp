@@ -1,5 +1,7 @@
 #include "framework/toolbox/components/FPSDisplay.h"
 
+#include <fmt/core.h>
+
 #include <limits>
 
 #include "engine/core/Viewport.h"

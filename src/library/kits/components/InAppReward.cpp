@@ -1,5 +1,7 @@
 #include "library/kits/components/InAppReward.h"
 
+#include <fmt/core.h>
+
 #include "engine/assets/Fields.h"
 #include "engine/ui/Text.h"
 

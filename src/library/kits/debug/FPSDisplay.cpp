@@ -1,5 +1,7 @@
 #include "library/kits/debug/FPSDisplay.h"
 
+#include <fmt/core.h>
+
 #include "engine/core/Device.h"
 #include "engine/core/LiveClock.h"
 #include "engine/ui/Text.h"

@@ -1,5 +1,7 @@
 #include "library/kits/debug/ToastMessage.h"
 
+#include "engine/core/Log.h"
+
 namespace MyLib {
 
 void ToastMessage::Describe(Fields& fields) {

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/core/Device.h"
+#include "engine/core/Log.h"
 #include "library/kits/debug/ToastMessage.h"
 
 namespace MyLib {

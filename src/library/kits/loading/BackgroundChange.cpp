@@ -1,5 +1,7 @@
 #include "library/kits/loading/BackgroundChange.h"
 
+#include <fmt/core.h>
+
 #include "engine/assets/Fields.h"
 
 namespace MyLib {

@@ -1,5 +1,7 @@
 #include "library/kits/loading/ProgressBar.h"
 
+#include <fmt/core.h>
+
 #include "engine/core/Device.h"
 #include "engine/tween/Tweens.h"
 #include "engine/ui/Slider.h"

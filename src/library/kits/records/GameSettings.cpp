@@ -1,5 +1,7 @@
 #include "library/kits/records/GameSettings.h"
 
+#include <fmt/core.h>
+
 #include "engine/assets/Fields.h"
 
 namespace MyLib {

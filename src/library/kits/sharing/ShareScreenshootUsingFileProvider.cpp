@@ -2,6 +2,7 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/core/Device.h"
+#include "engine/core/Log.h"
 #include "engine/render/ScreenCapture.h"
 #include "engine/ui/Button.h"
 #include "sdk/Java.h"

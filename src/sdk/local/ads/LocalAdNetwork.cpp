@@ -1,5 +1,6 @@
 #include "sdk/local/ads/LocalAdNetwork.h"
 
+#include "engine/core/Log.h"
 #include "engine/core/Mailbox.h"
 #include "sdk/local/ads/FullScreenCard.h"
 #include "sdk/local/ads/HouseView.h"

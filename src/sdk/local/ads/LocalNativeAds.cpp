@@ -1,6 +1,7 @@
 #include "sdk/local/ads/LocalNativeAds.h"
 
 #include "engine/core/Json.h"
+#include "engine/core/Log.h"
 #include "engine/core/Time.h"
 #include "sdk/ads/AdNetwork.h"
 #include "sdk/local/ads/FullScreenCard.h"

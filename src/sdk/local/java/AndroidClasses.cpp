@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "engine/core/Json.h"
+#include "engine/core/Log.h"
 #include "engine/core/Mailbox.h"
 #include "sdk/StoreLink.h"
 #include "sdk/local/Toast.h"

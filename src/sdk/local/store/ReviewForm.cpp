@@ -1,5 +1,6 @@
 #include "sdk/local/store/ReviewForm.h"
 
+#include "engine/core/Log.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 

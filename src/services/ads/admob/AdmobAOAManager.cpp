@@ -1,5 +1,6 @@
 #include "services/ads/admob/AdmobAOAManager.h"
 
+#include "engine/core/Log.h"
 #include "sdk/Sdk.h"
 #include "services/ads/AdRules.h"
 #include "services/ads/AdsManager.h"

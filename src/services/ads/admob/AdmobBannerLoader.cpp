@@ -1,6 +1,7 @@
 #include "services/ads/admob/AdmobBannerLoader.h"
 
 #include "engine/assets/Fields.h"
+#include "engine/core/Log.h"
 #include "sdk/Sdk.h"
 #include "services/ads/admob/AdmobEvents.h"
 

@@ -1,5 +1,6 @@
 #include "services/ads/admob/AdmobEvents.h"
 
+#include "engine/core/Log.h"
 #include "services/ads/admob/AdmobManager.h"
 
 namespace AdmobEvents {

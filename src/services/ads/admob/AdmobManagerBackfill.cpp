@@ -1,3 +1,4 @@
+#include "engine/core/Log.h"
 #include "sdk/Sdk.h"
 #include "services/ads/AdsManager.h"
 #include "services/ads/admob/AdmobEvents.h"

@@ -1,5 +1,6 @@
 #include "services/ads/consent/GoogleMobileAdsConsentController.h"
 
+#include "engine/core/Log.h"
 #include "sdk/Sdk.h"
 #include "services/ads/consent/GoogleMobileAdsController.h"
 

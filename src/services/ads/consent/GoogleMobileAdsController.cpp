@@ -1,6 +1,7 @@
 #include "services/ads/consent/GoogleMobileAdsController.h"
 
 #include "engine/assets/Fields.h"
+#include "engine/core/Log.h"
 #include "engine/tween/Tweens.h"
 #include "sdk/Sdk.h"
 #include "services/ads/AdsManager.h"

@@ -1,6 +1,7 @@
 #include "services/ads/native/NativeBannerController.h"
 
 #include "engine/assets/Fields.h"
+#include "engine/core/Log.h"
 #include "services/ads/admob/AdmobManager.h"
 #include "services/ads/native/AdEventData.h"
 #include "services/ads/native/NativeBannerAdView.h"

@@ -2,6 +2,7 @@
 
 #include "engine/assets/Fields.h"
 #include "engine/audio/Audio.h"
+#include "engine/core/Log.h"
 #include "services/ads/native/AdEventData.h"
 #include "services/remote/RemoteConfigControl.h"
 
