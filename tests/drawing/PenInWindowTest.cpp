@@ -1,3 +1,5 @@
+#include <fmt/core.h>
+
 #include "drawing/LevelFixture.h"
 #include "drawing/draw/PathContent.h"
 #include "drawing/pen/PenControl.h"

@@ -35,7 +35,7 @@ TEST_F(StrokeContentTest, EveryStrokeOfEveryLevelIsDrawnInOneShortHold) {
 
 TEST_F(StrokeContentTest, AStrokeTooLongToHoldIsNamedWithWhatToDo) {
     // At 410 units a second: 3.98 s and 4.02 s.
-    WriteContent("levels/slow.svg", R"(<svg width="2000" height="2000">
+    WriteContent("levels/slow.svg", R"(<svg viewBox="0 0 2000 2000" data-name="Slow">
         <g id="areas"><path id="back" fill="#f00" d="M0 0 H2000 V2000 H0 Z"/></g><g id="bonus"/>
         <g id="strokes" stroke="#000" stroke-width="22">
             <path id="quick" d="M100 100 H1731"/><path id="slow" d="M100 200 H1200 L1200 750"/></g>
