@@ -22,6 +22,9 @@ echo '{"platform": "android",' >"$scratch/broken.json"
 refuses 'broken.json: parse error' "$game" --services "$scratch/broken.json"
 refuses 'line 2' "$drive" --no-render - <<<$'wait 1\nexpect Nothing of the kind'
 refuses Nowhere "$drive" --no-render --scene Nowhere - <<<''
+# A scene that lacks a manager which the game looks up plays on, with a warning; a drive fails on it.
+refuses 'line 1: No instance of CameraManager' \
+    "$drive" --no-render --scene NoCameraManager - <<<'tap SceneSelectMode._btn1'
 
 # An installed game reads the content that was installed with it.
 cmake --install "$1" --prefix "$scratch/prefix" >/dev/null
