@@ -53,10 +53,14 @@ struct ClipEvent {
 struct Clip {
     void Describe(Fields& fields);
     void AfterLoad();
+    // The time of the pose to show: a clip with `posesPerSecond` holds each for so long.
+    float PoseTime(double time) const;
 
     std::string name;
     float duration = 0;
     bool loop = false;
+    // 0 for a new pose in every frame. A slow move over a large area costs less to draw in fewer steps.
+    float posesPerSecond = 0;
     std::vector<ObjectTracks> tracks;
     // By time.
     std::vector<ClipEvent> events;
