@@ -81,7 +81,8 @@ void Clip::AfterLoad() {
     if (!events.empty() && events.back().time > duration) throw ContentError("an event comes after the clip's end");
 }
 
-float Clip::PoseTime(double time) const {
-    if (posesPerSecond == 0 || time >= duration) return static_cast<float>(time);
-    return static_cast<float>(std::floor(time * posesPerSecond + Time::Tolerance) / posesPerSecond);
+float Clip::PoseTime(double time, float speed) const {
+    if (posesPerSecond == 0 || speed <= 0 || time >= duration) return static_cast<float>(time);
+    const double step = speed / posesPerSecond;
+    return static_cast<float>(std::floor(time / step + Time::Tolerance) * step);
 }

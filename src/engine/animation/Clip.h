@@ -53,8 +53,9 @@ struct ClipEvent {
 struct Clip {
     void Describe(Fields& fields);
     void AfterLoad();
-    // The time of the pose to show: a clip with `posesPerSecond` holds each for so long.
-    float PoseTime(double time) const;
+    // The time of the pose to show when the clip plays at this speed: a clip with `posesPerSecond` holds each pose for
+    // a second's part of so many.
+    float PoseTime(double time, float speed) const;
 
     std::string name;
     float duration = 0;

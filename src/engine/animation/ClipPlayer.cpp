@@ -56,7 +56,7 @@ void ClipPlayer::OnFrame() {
 bool ClipPlayer::ShowPose() {
     const int stopsBefore = stopCount;
     for (ObjectTracks& tracks : clip->tracks) {
-        tracks.Show(clip->PoseTime(time));
+        tracks.Show(clip->PoseTime(time, speed));
         if (stopCount != stopsBefore) return false;
     }
     return true;

@@ -92,6 +92,14 @@ TEST_F(ClipPlayerTest, AClipWithFewPosesHoldsEachAndStillEndsOnItsLast) {
     EXPECT_NEAR(angle(), 40, 0.01);
     RunSeconds(0.6);
     EXPECT_NEAR(angle(), 80, 0.01);
+
+    // At twice the speed, a pose is still held for a quarter of a second, and it is twice as far on.
+    dial->Require<ClipPlayer>().speed = 2;
+    dial->Require<ClipPlayer>().Play("Turn");
+    RunSeconds(0.2);
+    EXPECT_NEAR(angle(), 0, 0.01);
+    RunSeconds(0.2);
+    EXPECT_NEAR(angle(), 40, 0.01);
 }
 
 }  // namespace
