@@ -6,7 +6,8 @@
 // The path may be empty. Throws when the file is missing or malformed.
 void SetUpGame(const std::filesystem::path& servicesFile);
 
-// Makes what exists before the first scene and outlives every scene.
+// Makes what outlives every scene. The window shows the first scene's first frame before it, since the first scene
+// needs none of it; any other scene is opened after it.
 void RunStartUpHooks();
 
 inline constexpr const char* FirstScene = "Loading";

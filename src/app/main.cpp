@@ -21,7 +21,6 @@ std::unique_ptr<Application> Launch(const Options& options, Vec2 windowSize) {
     auto app = std::make_unique<Application>(settings);
     Device::Current().reachability = Machine::NetworkReachability();
     SetUpGame(options.servicesFile);
-    RunStartUpHooks();
     app->OpenScene(FirstScene);
     return app;
 }
@@ -34,7 +33,7 @@ int main(int argc, char** argv) try {
     if (const auto status = options.Parse(argc, argv, "vunkel", "Draw, colour and make music with the Vunkels.")) {
         return *status;
     }
-    WindowHost("Vunkel", options.size, [&options](Vec2 size) { return Launch(options, size); }).Run();
+    WindowHost("Vunkel", options.size, [&options](Vec2 size) { return Launch(options, size); }).Run(RunStartUpHooks);
     return 0;
 } catch (const std::exception& error) {
     fmt::print(stderr, "vunkel: {}\n", error.what());

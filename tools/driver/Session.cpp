@@ -38,9 +38,16 @@ void Session::Launch() {
     SetUpGame(settings.servicesFile);
     RegisterSpareTypes();
     Types::Register<ContactSheet>();
-    RunStartUpHooks();
-    app->OpenScene(settings.scene);
     if (settings.drawsEveryFrame) OpenPainter();
+    // As in the window: the first scene's first frame shows before what outlives scenes is made.
+    if (settings.scene == FirstScene) {
+        app->OpenScene(FirstScene);
+        RunFrame();
+        RunStartUpHooks();
+    } else {
+        RunStartUpHooks();
+        app->OpenScene(settings.scene);
+    }
     CheckFaults();
     if (const auto failure = Scenes::TakeFailure()) throw std::runtime_error(*failure);
 }

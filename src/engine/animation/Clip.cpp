@@ -1,5 +1,8 @@
 #include "engine/animation/Clip.h"
 
+#include <cmath>
+
+#include "engine/core/Time.h"
 #include "engine/render/Renderer.h"
 #include "engine/ui/Canvas.h"
 
@@ -66,12 +69,20 @@ void Clip::Describe(Fields& fields) {
     fields.Required("name", name);
     fields.Required("duration", duration);
     fields.Optional("loop", loop);
+    fields.Optional("posesPerSecond", posesPerSecond);
     fields.Optional("tracks", tracks);
     fields.Optional("events", events);
 }
 
 void Clip::AfterLoad() {
     if (duration <= 0) throw ContentError("a clip's duration must be above 0");
+    if (posesPerSecond < 0) throw ContentError("a clip's poses per second must not be below 0");
     std::ranges::stable_sort(events, {}, &ClipEvent::time);
     if (!events.empty() && events.back().time > duration) throw ContentError("an event comes after the clip's end");
+}
+
+float Clip::PoseTime(double time, float speed) const {
+    if (posesPerSecond == 0 || speed <= 0 || time >= duration) return static_cast<float>(time);
+    const double step = speed / posesPerSecond;
+    return static_cast<float>(std::floor(time / step + Time::Tolerance) * step);
 }

@@ -53,10 +53,15 @@ struct ClipEvent {
 struct Clip {
     void Describe(Fields& fields);
     void AfterLoad();
+    // The time of the pose to show when the clip plays at this speed: a clip with `posesPerSecond` holds each pose for
+    // a second's part of so many.
+    float PoseTime(double time, float speed) const;
 
     std::string name;
     float duration = 0;
     bool loop = false;
+    // 0 for a new pose in every frame. A slow move over a large area costs less to draw in fewer steps.
+    float posesPerSecond = 0;
     std::vector<ObjectTracks> tracks;
     // By time.
     std::vector<ClipEvent> events;

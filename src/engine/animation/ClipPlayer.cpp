@@ -58,7 +58,7 @@ void ClipPlayer::OnFrame() {
 bool ClipPlayer::ShowPose() {
     const int stopsBefore = stopCount;
     for (ObjectTracks& tracks : clip->tracks) {
-        tracks.Show(static_cast<float>(time));
+        tracks.Show(clip->PoseTime(time, speed));
         if (stopCount != stopsBefore) return false;
     }
     return true;

@@ -40,11 +40,12 @@ WindowHost::WindowHost(const std::string& title, std::optional<Vec2> size, const
         painter.Prepare();
     });
     window.emplace(title, *size, Window::Kind::OnDisplay);
+    painter.OpenPipeline();
     launching.get();
     Viewport::SetWindowSize(window->PixelSize());
 }
 
-void WindowHost::Run() {
+void WindowHost::Run(std::function<void()> afterFirstFrame) {
     Rumble rumble;
     Audio::OpenDevice();
     LiveClock::Install(std::make_unique<MachineClock>());
@@ -59,6 +60,11 @@ void WindowHost::Run() {
         const std::chrono::duration<double> elapsed = now - std::exchange(lastFrame, now);
         if (now >= nextMachineReading && elapsed < MachineReadingInterval) ReadMachine();
         app->RunFrame(elapsed.count(), this);
+        if (afterFirstFrame) {
+            std::exchange(afterFirstFrame, nullptr)();
+            // The first frame stood still while the rest loaded.
+            lastFrame = SteadyClock::now();
+        }
         if (const auto failure = Scenes::TakeFailure()) throw std::runtime_error(*failure);
         ScreenCapture::Serve([this](const auto& file) { SaveScreenshot(file); });
         WaitForNextFrame();

@@ -19,8 +19,9 @@ public:
 
     // Without a size the window fits the display. `launch` runs on another thread while the window opens.
     WindowHost(const std::string& title, std::optional<Vec2> size, const Launcher& launch);
-    // Until the window is closed, a signal asks for the end or the game does.
-    void Run();
+    // Until the window is closed, a signal asks for the end or the game does. `afterFirstFrame` loads what the first
+    // frame does not show, once that is on the screen.
+    void Run(std::function<void()> afterFirstFrame);
 
 private:
     using SteadyClock = std::chrono::steady_clock;

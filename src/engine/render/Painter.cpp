@@ -117,6 +117,10 @@ void Painter::Prepare() {
     parts->rasters.RasteriseMissing();
 }
 
+void Painter::OpenPipeline() {
+    if (!parts->pipeline) parts->pipeline.emplace();
+}
+
 bool Painter::Paint() {
     if (parts->isPaintedInWindow && parts->list == parts->painted) return false;
     parts->DrawChanges();

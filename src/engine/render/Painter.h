@@ -15,6 +15,9 @@ public:
     DrawList& BeginList();
     // Does the slow part of painting the list ahead of time. It needs no GL, so any thread may do it.
     void Prepare();
+    // Compiles the shaders ahead of the first `Paint`, which software GL takes long over. Another thread may `Prepare`
+    // meanwhile.
+    void OpenPipeline();
     // Draws what has changed since the last time. Answers false, and draws nothing, when the list is the same.
     bool Paint();
     // The window has lost its picture: the next `Paint` fills it whatever its list.

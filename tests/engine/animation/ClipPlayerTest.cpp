@@ -79,4 +79,27 @@ TEST_F(ClipPlayerTest, ARealTimeClipEndsAtItsSpeedAndKeepsItsLastPose) {
     EXPECT_EQ(root->AnchoredPosition().x, 9);
 }
 
+TEST_F(ClipPlayerTest, AClipWithFewPosesHoldsEachAndStillEndsOnItsLast) {
+    const Ref<Object> dial = Place(R"({"name": "Dial", "components": {"ClipPlayer": {"playOnEnable": "Turn", "clips": [
+        {"name": "Turn", "duration": 1, "posesPerSecond": 4, "tracks": [{"object": ".", "rotate": [[0, 0, "linear"], [1, 80]]}]}
+    ]}}})");
+    const auto angle = [&dial] { return ToEuler(dial->LocalRotation()).z; };
+    RunSeconds(0.2);
+    EXPECT_NEAR(angle(), 0, 0.01);
+    RunSeconds(0.2);
+    EXPECT_NEAR(angle(), 20, 0.01);
+    RunSeconds(0.2);
+    EXPECT_NEAR(angle(), 40, 0.01);
+    RunSeconds(0.6);
+    EXPECT_NEAR(angle(), 80, 0.01);
+
+    // At twice the speed, a pose is still held for a quarter of a second, and it is twice as far on.
+    dial->Require<ClipPlayer>().speed = 2;
+    dial->Require<ClipPlayer>().Play("Turn");
+    RunSeconds(0.2);
+    EXPECT_NEAR(angle(), 0, 0.01);
+    RunSeconds(0.2);
+    EXPECT_NEAR(angle(), 40, 0.01);
+}
+
 }  // namespace
