@@ -121,15 +121,20 @@ void PenControl::OnFrame() {
     const Vec2 turned = tip + step * (Time::Delta() > 0 ? TurnSeconds / Time::Delta() : 0);
     lastTip = tip;
     if (!view.Contains(tip)) return;
-    // How far the pen would stand over a side, or within `ahead` of it.
-    const auto overhang = [&](bool isLeft, Vec2 at, float ahead) {
-        const Rect reach = Reach(skinReach, isLeft);
+    // How far a pen that covers so much about its tip would stand over a side, or within `ahead` of it.
+    const auto overhang = [&](const Rect& reach, Vec2 at, float ahead) {
         return std::max({0.0f, view.min.x + ahead - reach.min.x - at.x, at.x + reach.max.x - (view.max.x - ahead)});
     };
-    const auto fits = [&](bool isLeft, Vec2 at, float ahead) { return overhang(isLeft, at, ahead) == 0; };
+    const auto fits = [&](bool isLeft, Vec2 at, float ahead) {
+        return overhang(Reach(skinReach, isLeft), at, ahead) == 0;
+    };
+    // As it is posed now, facing either way.
+    const auto posed = [&](bool isLeft) {
+        return Affine::Moving(Vec2(tfPencil->LocalPosition())) * (isLeft ? Mirrored(skinReach) : skinReach);
+    };
     // Where the window is too narrow to turn in time, or the camera is still on its way and neither way fits, it turns
     // round at once to the way that shows more of it.
-    if (overhang(!isFacingLeft, next, 0) < overhang(isFacingLeft, next, 0)) return Face(!isFacingLeft, 0);
+    if (overhang(posed(!isFacingLeft), next, 0) < overhang(posed(isFacingLeft), next, 0)) return Face(!isFacingLeft, 0);
     if (!fits(isFacingLeft, tip, TurnAhead) && fits(!isFacingLeft, tip, TurnAhead) && fits(!isFacingLeft, turned, 0)) {
         Face(!isFacingLeft, TurnSeconds);
     }
