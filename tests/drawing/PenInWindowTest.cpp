@@ -18,10 +18,12 @@ constexpr double ArrivalSeconds = 0.45, LongestFraming = 1.5;
 
 class PenInWindowTest : public LevelFixture {
 protected:
-    // Once the camera has left the last level's view.
+    // Once the last level's framings have ended, as they have in play when a level opens, and the camera has left the
+    // last level's view: one that is still running would end last and hold the camera.
     void OpenIn(const std::string& path, Vec2 window) {
         Viewport::SetWindowSize(window);
         host->isPlay = false;
+        RunSeconds(LongestFraming);
         Open(path);
         RunSeconds(LongestFraming);
     }
@@ -53,23 +55,26 @@ protected:
 }  // namespace
 
 TEST_F(PenInWindowTest, ThePenStaysInsideTheWindowAlongEveryStroke) {
-    for (const Vec2 window : Shapes) {
-        for (const std::string& path : Content::List("levels", ".svg")) {
-            // The content check names a level that does not load; this one looks only at those that do.
-            try {
-                OpenIn(path, window);
-            } catch (const ContentError&) {
-                continue;
-            }
-            for (int i = 0; i < std::ssize(level->draw->pathContents); ++i) {
-                RunSeconds(ArrivalSeconds);
-                Press(OnScreen({0, 0}));
-                while (level->draw->Index() == i) {
-                    ExpectPenInside(fmt::format("{} at {}x{}, {}", path, window.x, window.y,
-                                                level->draw->pathContents[i]->GetObject().name));
-                    RunFrames();
+    for (const SkinContent& pen : DataManager::Instance().GetAsset<SkinAsset>()->skinContents) {
+        DataManager::Instance().GetData<DataUser>()->SetSelectedPen(pen.id);
+        for (const Vec2 window : Shapes) {
+            for (const std::string& path : Content::List("levels", ".svg")) {
+                // The content check names a level that does not load; this one looks only at those that do.
+                try {
+                    OpenIn(path, window);
+                } catch (const ContentError&) {
+                    continue;
                 }
-                Release();
+                for (int i = 0; i < std::ssize(level->draw->pathContents); ++i) {
+                    RunSeconds(ArrivalSeconds);
+                    Press(OnScreen({0, 0}));
+                    while (level->draw->Index() == i) {
+                        ExpectPenInside(fmt::format("pen {} on {} at {}x{}, {}", pen.id, path, window.x, window.y,
+                                                    level->draw->pathContents[i]->GetObject().name));
+                        RunFrames();
+                    }
+                    Release();
+                }
             }
         }
     }

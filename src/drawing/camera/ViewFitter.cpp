@@ -50,19 +50,23 @@ std::vector<Rect> DrawingSteps(const BlueprintController& blueprint) {
     return steps;
 }
 
-// The pen may stand over the controls, but not beyond the window.
-bool ShowsPen(const View& view, const Rect& stroke, const Rect& room) {
+// The pen may stand over the controls, but not beyond the window; and wherever it stands on the stroke, it can face
+// a way in which all of it shows.
+bool ShowsPen(const View& view, const Rect& stroke, const Rect& room, float length) {
     const Rect window = Rect::Around({0, 0}, Viewport::LayoutSize());
     const float scale = Viewport::ReferenceSize.y / (2 * CameraManager::Instance().LimitSize(view.size));
     return window.Contains((stroke.min + room.min - view.center) * scale) &&
-           window.Contains((stroke.max + room.max - view.center) * scale);
+           window.Contains((stroke.max + room.max - view.center) * scale) && window.Size().x >= 2 * length * scale;
 }
 
-bool ShowsEveryStroke(const Level& level, const std::vector<Rect>& steps, const Rect& penRoom, float factor) {
+bool ShowsEveryStroke(const Level& level, const std::vector<Rect>& steps, const Rect& penRoom, float penLength,
+                      float factor) {
     const DrawController& draw = *level.draw;
     for (int i = 0; i < std::ssize(draw.pathContents); ++i) {
         const View view = draw.StrokeView(i, factor);
-        if (!Shows(view, steps[i]) || !ShowsPen(view, level.blueprint->paths[i]->Bounds(), penRoom)) return false;
+        if (!Shows(view, steps[i]) || !ShowsPen(view, level.blueprint->paths[i]->Bounds(), penRoom, penLength)) {
+            return false;
+        }
     }
     return true;
 }
@@ -83,9 +87,10 @@ void ViewFitter::Fit() {
     const Rect picture = steps.back(), roomy = picture.Grown(PictureRoom);
     const Vec2 position(GetObject().Position());
     const Rect penRoom = level.draw->pen->SideRoom();
+    const float penLength = level.draw->pen->Length();
 
     level.viewFactorDraw = std::max(
-        SmallestThat([&](float factor) { return ShowsEveryStroke(level, steps, penRoom, factor); }),
+        SmallestThat([&](float factor) { return ShowsEveryStroke(level, steps, penRoom, penLength, factor); }),
         SmallestThat([&](float factor) { return ShowsEveryArea(*level.paint, roomy, factor); }, LargestAreaFactor));
     level.viewFactorDrawDone =
         SmallestThat([&](float factor) { return Shows(level.draw->PictureView(factor), roomy); });

@@ -102,14 +102,20 @@ Rect PenControl::Room(const Rect& view) const {
     return Ordered({view.min - reach.min, view.max - reach.max});
 }
 
-Rect PenControl::SideRoom() const {
-    Rect room = Rect::At({0, 0});
+Rect PenControl::CatalogueReach() const {
+    Rect reach = Rect::At({0, 0});
     for (const SkinContent& skin : DataManager::Instance().GetAsset<SkinAsset>()->skinContents) {
-        const Rect reach = Reach(skin.pen.Require<Skeleton>().Reach(), false);
-        room = room.With(Rect{{reach.min.x, reach.min.y}, {-reach.min.x, reach.max.y}});
+        reach = reach.With(Reach(skin.pen.Require<Skeleton>().Reach(), false));
     }
-    return room.Grown(SideRoomMargin);
+    return reach;
 }
+
+Rect PenControl::SideRoom() const {
+    const Rect reach = CatalogueReach();
+    return Rect{{reach.min.x, reach.min.y}, {-reach.min.x, reach.max.y}}.Grown(SideRoomMargin);
+}
+
+float PenControl::Length() const { return CatalogueReach().max.x + SideRoomMargin; }
 
 void PenControl::OnFrame() {
     const Camera* camera = Camera::Main();

@@ -26,6 +26,9 @@ public:
     // The most that any pen of the catalogue covers about its tip when it faces away from the nearer side: the room
     // that a view must leave about a line for the pen that draws it.
     Rect SideRoom() const;
+    // The most that any pen of the catalogue reaches ahead of its tip: a view narrower than twice this leaves a pen in
+    // its middle no way to face.
+    float Length() const;
 
     // The child that holds the skin.
     Ref<Object> tfPencil;
@@ -35,6 +38,8 @@ private:
     void OnFrame() override;
     // Of all of the pen about its tip, when a skin that covers so much facing right faces left or right.
     Rect Reach(const Rect& skin, bool isLeft) const;
+    // Of every pen of the catalogue facing right.
+    Rect CatalogueReach() const;
     // Turns round over so long, or at once.
     void Face(bool isLeft, float duration);
 
