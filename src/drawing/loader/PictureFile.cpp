@@ -105,21 +105,8 @@ void CheckIdsUnique(const SvgElement& element, std::set<std::string, std::less<>
     }
 }
 
-// The sheet's size in the units of its contents.
-Vec2 SheetSize(const SvgElement& root) {
-    std::string text = root.Attribute("viewBox");
-    std::ranges::replace(text, ',', ' ');
-    std::istringstream numbers(text);
-    float left = 0, top = 0, width = 0, height = 0;
-    numbers >> left >> top >> width >> height;
-    if (left != 0 || top != 0 || !(width > 0 && height > 0)) {
-        throw ContentError("the viewBox of the <svg> root must be 0 0 and its width and height, as \"0 0 1100 1300\"");
-    }
-    return {width, height};
-}
-
 void ReadInto(PictureFile& file, const SvgElement& root) {
-    const Vec2 size = SheetSize(root);
+    const Vec2 size = SvgSheetSize(root.Attribute("viewBox"));
     const Affine toWorld = Affine::Scaling(Vec2(1, -1) * WorldUnitsPerArtUnit) * Affine::Moving(-size / 2.0f);
     file.name = root.AttributeOr("data-name", "");
     if (file.name.empty()) throw ContentError("the <svg> root has no data-name; give it the name that the game shows");

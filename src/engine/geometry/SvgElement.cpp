@@ -5,6 +5,7 @@
 #include <charconv>
 #include <cmath>
 #include <pugixml.hpp>
+#include <sstream>
 
 #include "engine/assets/Content.h"
 
@@ -146,4 +147,16 @@ float SvgElement::Number(std::string_view key) const {
 const SvgElement& SvgElement::Find(std::string_view id) const {
     if (const SvgElement* found = Search(*this, id)) return *found;
     throw ContentError(fmt::format("there is no element \"{}\"", id));
+}
+
+Vec2 SvgSheetSize(std::string_view viewBox) {
+    std::string text(viewBox);
+    std::ranges::replace(text, ',', ' ');
+    std::istringstream numbers(text);
+    float left = 0, top = 0, width = 0, height = 0;
+    numbers >> left >> top >> width >> height;
+    if (left != 0 || top != 0 || !(width > 0 && height > 0)) {
+        throw ContentError("the viewBox of the <svg> root must be 0 0 and its width and height, as \"0 0 1100 1300\"");
+    }
+    return {width, height};
 }

@@ -28,3 +28,6 @@ struct SvgElement {
     // From its own units to those of the root: its `transform`, after those of the groups around it.
     Affine toRoot;
 };
+
+// The width and height of a sheet by the `viewBox` of its root, which must start at 0 0.
+Vec2 SvgSheetSize(std::string_view viewBox);

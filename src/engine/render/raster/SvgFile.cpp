@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "engine/assets/Content.h"
+#include "engine/geometry/SvgElement.h"
 #include "engine/render/raster/Bitmap.h"
 
 namespace {
@@ -102,11 +103,7 @@ SvgFile::SvgFile(const std::string& text) : document(std::make_unique<pugi::xml_
     const pugi::xml_parse_result result = document->load_buffer(text.data(), text.size());
     if (!result) throw ContentError(fmt::format("it is not SVG: {} at byte {}", result.description(), result.offset));
     pugi::xml_node root = document->child("svg");
-    const std::array<float, 4> viewBox = ReadFourNumbers(root.attribute("viewBox"));
-    size = {viewBox[2], viewBox[3]};
-    if (viewBox[0] != 0 || viewBox[1] != 0 || size.x <= 0 || size.y <= 0) {
-        throw ContentError("it needs an svg root with a viewBox that starts at 0 0");
-    }
+    size = SvgSheetSize(root.attribute("viewBox").value());
     // As a group, the root still hands its attributes down.
     root.set_name("g");
 }
