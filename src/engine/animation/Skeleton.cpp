@@ -31,19 +31,20 @@ constexpr int ReachSteps = 30;
 
 // Of the parts in every pose that the animations take, in the SVG's units.
 Rect ReachOf(const SkeletonData& data) {
-    std::vector<std::vector<Displacement>> poses = {std::vector<Displacement>(data.bones.size())};
-    for (const SkeletonData::Animation& animation : data.animations) {
-        for (int step = 0; step <= ReachSteps; ++step) {
-            const float at = animation.duration * static_cast<float>(step) / ReachSteps;
-            std::vector<Displacement>& pose = poses.emplace_back(data.bones.size());
-            for (std::size_t i = 0; i < pose.size(); ++i) pose[i] = animation.motions[i].At(at);
-        }
-    }
     Rect box = Rect::At(data.origin);
-    for (const std::vector<Displacement>& pose : poses) {
+    std::vector<Displacement> pose(data.bones.size());
+    const auto take = [&] {
         const std::vector<Affine> placed = PlacedBones(data, pose);
         for (const SkeletonData::Part& part : data.parts)
             box = box.With(placed[part.bone] * SpriteToSvg(*part.sprite) * part.sprite->Bounds());
+    };
+    take();
+    for (const SkeletonData::Animation& animation : data.animations) {
+        for (int step = 0; step <= ReachSteps; ++step) {
+            const float at = animation.duration * static_cast<float>(step) / ReachSteps;
+            for (std::size_t i = 0; i < pose.size(); ++i) pose[i] = animation.motions[i].At(at);
+            take();
+        }
     }
     return box;
 }
