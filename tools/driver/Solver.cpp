@@ -119,11 +119,16 @@ void Solver::Rub(Rubbing how) {
 
 Vec2 Solver::NextPlace(Rubbing how) {
     const PolygonControl& area = CurrentArea(*level->paint);
-    if (how == Rubbing::Random) return area.Pieces()[random.Next() % area.Pieces().size()]->Bounds().Center();
+    if (how == Rubbing::Random) return RandomPiece();
     const Object& pen = level->paint->pen->GetObject();
     const Vec2 place = NearestUncovered(area, pen);
     // Every piece can be covered by the press alone, before the pen has painted anything: then it rubs across.
     return place != Vec2(pen.Position()) ? place : FarthestPiece(area, pen);
+}
+
+Vec2 Solver::RandomPiece() {
+    const std::vector<Ref<PolygonCollider>>& pieces = CurrentArea(*level->paint).Pieces();
+    return pieces[random.Next() % pieces.size()]->Bounds().Center();
 }
 
 void Solver::NotePainted() {
@@ -132,10 +137,9 @@ void Solver::NotePainted() {
 }
 
 void Solver::Scribble(double seconds) {
-    const std::vector<Ref<PolygonCollider>> pieces = CurrentArea(*level->paint).Pieces();
     PressOnPen();
     for (const double end = Time::Now(Clock::Real) + seconds; Time::Now(Clock::Real) < end;) {
-        RubTo(session, pieces[random.Next() % pieces.size()]->Bounds().Center());
+        RubTo(session, RandomPiece());
     }
     session.Release();
 }

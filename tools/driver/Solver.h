@@ -40,6 +40,8 @@ private:
     void Tap(const std::string& target);
     void PressOnPen();
     Vec2 NextPlace(Rubbing how);
+    // The middle of a piece of the area, at random.
+    Vec2 RandomPiece();
     void NotePainted();
 
     Session& session;
