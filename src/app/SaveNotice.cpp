@@ -1,6 +1,7 @@
 #include "app/SaveNotice.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/assets/Fields.h"
 #include "engine/core/Viewport.h"
@@ -24,29 +25,51 @@ bool IsControl(const Component& component) {
            (dynamic_cast<const PressHandler*>(&component) || dynamic_cast<const DragHandler*>(&component));
 }
 
-// Nothing of another screen or popup lies over the middle of it.
-bool IsInFront(const Rect& rect, const Object& owner) {
-    const std::vector<Object*> hits = Ui::Raycast(rect.Center());
-    return hits.empty() || hits.front()->IsInside(owner);
+// Something that the message keeps clear of: an ad view, or a control or a lifted hint of the screen in front.
+struct Obstacle {
+    Rect rect;
+    // What must be in front at the middle of the rectangle, for any but an ad view.
+    const Object* owner = nullptr;
+    // Whether it is, found out only when it matters, as that costs a raycast.
+    mutable std::optional<bool> isInFront;
+
+    bool Meets(const Rect& box) const {
+        if (rect.ClippedTo(box).IsEmpty()) return false;
+        if (!owner) return true;
+        if (!isInFront) {
+            const std::vector<Object*> hits = Ui::Raycast(rect.Center());
+            isInFront = hits.empty() || hits.front()->IsInside(*owner);
+        }
+        return *isInFront;
+    }
+};
+
+void AddIfInColumn(std::vector<Obstacle>& obstacles, const Object& object, const Object& owner, const Rect& column) {
+    const Rect rect = Ui::VisibleRect(object);
+    if (!rect.IsEmpty() && rect.max.x > column.min.x && rect.min.x < column.max.x) obstacles.push_back({rect, &owner});
 }
 
-// The ad views, the controls that show, and what the screens lift over the MREC: the hints are read there too.
-std::vector<Rect> Obstacles() {
-    std::vector<Rect> rects = AdViews::Shown();
+void AddLifted(std::vector<Obstacle>& obstacles, const Object& object, const Object& lifter, const Rect& column) {
+    if (!object.IsActiveSelf()) return;
+    if (object.Get<Graphic>()) AddIfInColumn(obstacles, object, lifter, column);
+    for (const Object* child : object.Children()) AddLifted(obstacles, *child, lifter, column);
+}
+
+// The ad views, the controls that show, and what the screens lift over the MREC, the hints that are read there, in
+// the column through which the message moves.
+std::vector<Obstacle> Obstacles(const Rect& column) {
+    std::vector<Obstacle> obstacles;
+    for (const Rect& ad : AdViews::Shown()) obstacles.push_back({ad});
     for (Component* component : World::FindAll<Component>()) {
-        const Object& object = component->GetObject();
-        const MrecDodger* lifter =
-            dynamic_cast<const Graphic*>(component) ? object.GetInParents<MrecDodger>() : nullptr;
-        if (!lifter && !IsControl(*component)) continue;
-        const Rect rect = Ui::VisibleRect(object);
-        if (!rect.IsEmpty() && IsInFront(rect, lifter ? lifter->GetObject() : object)) rects.push_back(rect);
+        if (IsControl(*component)) AddIfInColumn(obstacles, component->GetObject(), component->GetObject(), column);
     }
-    return rects;
+    for (const MrecDodger* dodger : World::FindAll<MrecDodger>()) {
+        AddLifted(obstacles, dodger->GetObject(), dodger->GetObject(), column);
+    }
+    return obstacles;
 }
 
 Rect Raised(const Rect& rect, float pixels) { return {rect.min - Vec2(0, pixels), rect.max - Vec2(0, pixels)}; }
-
-bool Meets(const Rect& a, const Rect& b) { return !a.ClippedTo(b).IsEmpty(); }
 
 }  // namespace
 
@@ -74,14 +97,14 @@ void SaveNotice::OnFrame() {
 
 float SaveNotice::Lift(const Rect& own, float pixelsPerUnit) const {
     const std::vector<Rect> ads = AdViews::Shown();
-    if (std::ranges::none_of(ads, [&own](const Rect& ad) { return Meets(ad, own); })) return 0;
+    if (std::ranges::all_of(ads, [&own](const Rect& ad) { return ad.ClippedTo(own).IsEmpty(); })) return 0;
 
     // The message rests just above one of the obstacles, or it does not fit at all.
     const float gap = Gap * pixelsPerUnit;
-    const std::vector<Rect> obstacles = Obstacles();
+    const std::vector<Obstacle> obstacles = Obstacles(own);
     std::vector<float> lifts;
-    for (const Rect& obstacle : obstacles) {
-        if (const float lift = own.max.y - obstacle.min.y + gap; lift > 0) lifts.push_back(lift);
+    for (const Obstacle& obstacle : obstacles) {
+        if (const float lift = own.max.y - obstacle.rect.min.y + gap; lift > 0) lifts.push_back(lift);
     }
     std::ranges::sort(lifts);
     for (const float lift : lifts) {
@@ -89,7 +112,7 @@ float SaveNotice::Lift(const Rect& own, float pixelsPerUnit) const {
         if (raised.min.y < Viewport::Area().min.y + gap) break;
         // Half the gap, so that a neighbour just a gap away is not met by a rounding error.
         const Rect kept = raised.Grown(gap / 2);
-        if (std::ranges::none_of(obstacles, [&kept](const Rect& obstacle) { return Meets(obstacle, kept); })) {
+        if (std::ranges::none_of(obstacles, [&kept](const Obstacle& obstacle) { return obstacle.Meets(kept); })) {
             return lift;
         }
     }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <vector>
-
 #include "engine/core/Component.h"
 
 // Tells the player, for as long as progress is not being saved. It lies along the bottom edge, where the screens keep
