@@ -7,8 +7,10 @@
 #include "engine/core/Viewport.h"
 #include "engine/core/World.h"
 #include "engine/storage/Storage.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/Graphic.h"
 #include "engine/ui/PointerEvents.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/Ui.h"
 #include "sdk/ads/AdViews.h"
 #include "services/ads/MrecDodger.h"
@@ -25,7 +27,8 @@ bool IsControl(const Component& component) {
            (dynamic_cast<const PressHandler*>(&component) || dynamic_cast<const DragHandler*>(&component));
 }
 
-// Something that the message keeps clear of: an ad view, or a control or a lifted hint of the screen in front.
+// Something that the message keeps clear of: an ad view, or a control, a label or a lifted hint of the screen in
+// front.
 struct Obstacle {
     Rect rect;
     // What must be in front at the middle of the rectangle, for any but an ad view.
@@ -55,16 +58,32 @@ void AddLifted(std::vector<Obstacle>& obstacles, const Object& object, const Obj
     for (const Object* child : object.Children()) AddLifted(obstacles, *child, lifter, column);
 }
 
-// The ad views, the controls that show, and what the screens lift over the MREC, the hints that are read there, in
-// the column through which the message moves.
-std::vector<Obstacle> Obstacles(const Rect& column) {
+// The screen or popup that holds it: the nearest above it that can fade, or else the outermost.
+const Object& Holder(const Object& object) {
+    const Object* holder = &object;
+    for (const Object* above = &object; above; above = above->Parent()) {
+        holder = above;
+        if (above->Get<CanvasGroup>()) break;
+    }
+    return *holder;
+}
+
+// In the column through which the message moves: the ad views, and of the screen in front the controls, the labels
+// and what an `MrecDodger` lifts over the MREC.
+std::vector<Obstacle> Obstacles(const Rect& column, const Object& message) {
     std::vector<Obstacle> obstacles;
     for (const Rect& ad : AdViews::Shown()) obstacles.push_back({ad});
+    // One walk, as there are many components.
     for (Component* component : World::FindAll<Component>()) {
-        if (IsControl(*component)) AddIfInColumn(obstacles, component->GetObject(), component->GetObject(), column);
-    }
-    for (const MrecDodger* dodger : World::FindAll<MrecDodger>()) {
-        AddLifted(obstacles, dodger->GetObject(), dodger->GetObject(), column);
+        const Object& object = component->GetObject();
+        if (IsControl(*component)) {
+            AddIfInColumn(obstacles, object, object, column);
+        } else if (const auto* label = dynamic_cast<const Text*>(component)) {
+            const bool isRead = label->IsRunning() && !label->GetText().empty() && !object.IsInside(message);
+            if (isRead) AddIfInColumn(obstacles, object, Holder(object), column);
+        } else if (dynamic_cast<const MrecDodger*>(component)) {
+            AddLifted(obstacles, object, object, column);
+        }
     }
     return obstacles;
 }
@@ -101,7 +120,7 @@ float SaveNotice::Lift(const Rect& own, float pixelsPerUnit) const {
 
     // The message rests just above one of the obstacles, or it does not fit at all.
     const float gap = Gap * pixelsPerUnit;
-    const std::vector<Obstacle> obstacles = Obstacles(own);
+    const std::vector<Obstacle> obstacles = Obstacles(own.Grown(gap), *message);
     std::vector<float> lifts;
     for (const Obstacle& obstacle : obstacles) {
         if (const float lift = own.max.y - obstacle.rect.min.y + gap; lift > 0) lifts.push_back(lift);

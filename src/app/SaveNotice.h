@@ -4,7 +4,8 @@
 
 // Tells the player, for as long as progress is not being saved. It lies along the bottom edge, where the screens keep
 // no controls. While an ad lies over that place, it stands at the nearest place above it that is clear of every ad
-// view, of every control and of what the screens lift over the MREC, and it comes back down when the ads go.
+// view, and of the controls, the labels and what the screens lift over the MREC, and it comes back down when the ads
+// go. Where nothing fits, it stays where it belongs.
 class SaveNotice : public Component {
 public:
     void Describe(Fields& fields) override;
