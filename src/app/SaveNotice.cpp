@@ -19,6 +19,8 @@ namespace {
 
 // Between the message and whatever it keeps clear of, in reference units.
 constexpr float Gap = 16;
+// The least step down to a place that has come free, in reference units.
+constexpr float StepDown = 120;
 
 bool IsControl(const Component& component) {
     // A scrolled list takes drags all over itself; its items are the controls.
@@ -110,30 +112,33 @@ void SaveNotice::OnFrame() {
     message->SetAnchoredPosition({message->AnchoredPosition().x, restY});
     const Rect own = Ui::ScreenRect(*message);
     const float pixelsPerUnit = own.Height() / message->Size().y;
-    const float lift = Lift(own, pixelsPerUnit);
-    message->SetAnchoredPosition({message->AnchoredPosition().x, restY + lift / pixelsPerUnit});
+    lift = Lift(own, pixelsPerUnit) / pixelsPerUnit;
+    message->SetAnchoredPosition({message->AnchoredPosition().x, restY + lift});
 }
 
 float SaveNotice::Lift(const Rect& own, float pixelsPerUnit) const {
     const std::vector<Rect> ads = AdViews::Shown();
     if (std::ranges::all_of(ads, [&own](const Rect& ad) { return ad.ClippedTo(own).IsEmpty(); })) return 0;
 
-    // The message rests just above one of the obstacles, or it does not fit at all.
     const float gap = Gap * pixelsPerUnit;
     const std::vector<Obstacle> obstacles = Obstacles(own.Grown(gap), *message);
-    std::vector<float> lifts;
-    for (const Obstacle& obstacle : obstacles) {
-        if (const float lift = own.max.y - obstacle.rect.min.y + gap; lift > 0) lifts.push_back(lift);
-    }
-    std::ranges::sort(lifts);
-    for (const float lift : lifts) {
-        const Rect raised = Raised(own, lift);
-        if (raised.min.y < Viewport::Area().min.y + gap) break;
+    const auto isClear = [&](float pixels) {
+        const Rect raised = Raised(own, pixels);
         // Half the gap, so that a neighbour just a gap away is not met by a rounding error.
         const Rect kept = raised.Grown(gap / 2);
-        if (std::ranges::none_of(obstacles, [&kept](const Obstacle& obstacle) { return obstacle.Meets(kept); })) {
-            return lift;
-        }
+        return raised.min.y >= Viewport::Area().min.y + gap &&
+               std::ranges::none_of(obstacles, [&kept](const Obstacle& obstacle) { return obstacle.Meets(kept); });
+    };
+    // The message rests just above one of the obstacles, or it does not fit at all.
+    std::vector<float> lifts;
+    for (const Obstacle& obstacle : obstacles) {
+        if (const float pixels = own.max.y - obstacle.rect.min.y + gap; pixels > 0) lifts.push_back(pixels);
     }
-    return 0;
+    std::ranges::sort(lifts);
+    const auto lowest = std::ranges::find_if(lifts, isClear);
+    if (lowest == lifts.end()) return 0;
+    // A hint that bobs up and down would carry the message along.
+    const float current = lift * pixelsPerUnit;
+    if (current - *lowest < StepDown * pixelsPerUnit && isClear(current)) return current;
+    return *lowest;
 }
