@@ -49,9 +49,12 @@ struct Obstacle {
     }
 };
 
-void AddIfInColumn(std::vector<Obstacle>& obstacles, const Object& object, const Object& owner, const Rect& column) {
+// The one added, if any.
+Obstacle* AddIfInColumn(std::vector<Obstacle>& obstacles, const Object& object, const Object& owner,
+                        const Rect& column) {
     const Rect rect = Ui::VisibleRect(object);
-    if (!rect.IsEmpty() && rect.max.x > column.min.x && rect.min.x < column.max.x) obstacles.push_back({rect, &owner});
+    if (rect.IsEmpty() || rect.max.x <= column.min.x || rect.min.x >= column.max.x) return nullptr;
+    return &obstacles.emplace_back(rect, &owner);
 }
 
 void AddLifted(std::vector<Obstacle>& obstacles, const Object& object, const Object& lifter, const Rect& column) {
@@ -73,13 +76,16 @@ const Object& Holder(const Object& object) {
 // In the column through which the message moves: the ad views, and of the screen in front the controls, the labels
 // and what an `MrecDodger` lifts over the MREC.
 std::vector<Obstacle> Obstacles(const Rect& column, const Object& message) {
-    std::vector<Obstacle> obstacles;
-    for (const Rect& ad : AdViews::Shown()) obstacles.push_back({ad});
+    const std::vector<Rect> ads = AdViews::Shown();
+    std::vector<Obstacle> obstacles(ads.begin(), ads.end());
     // One walk, as there are many components.
     for (Component* component : World::FindAll<Component>()) {
         const Object& object = component->GetObject();
         if (IsControl(*component)) {
-            AddIfInColumn(obstacles, object, object, column);
+            Obstacle* control = AddIfInColumn(obstacles, object, object, column);
+            // What shows of a control whose middle an ad covers can still be tapped.
+            const auto isOver = [control](const Rect& ad) { return ad.Contains(control->rect.Center()); };
+            if (control && std::ranges::any_of(ads, isOver)) control->isInFront = true;
         } else if (const auto* label = dynamic_cast<const Text*>(component)) {
             const bool isRead = label->IsRunning() && !label->GetText().empty() && !object.IsInside(message);
             if (isRead) AddIfInColumn(obstacles, object, Holder(object), column);
