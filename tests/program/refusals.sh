@@ -21,6 +21,11 @@ refuses nowhere.json "$game" --services "$scratch/nowhere.json"
 echo '{"platform": "android",' >"$scratch/broken.json"
 refuses 'broken.json: parse error' "$game" --services "$scratch/broken.json"
 refuses 'line 2' "$drive" --no-render - <<<$'wait 1\nexpect Nothing of the kind'
+# Every ad view that shows counts: here the native banner, which the theme picker asks for once the scene has arrived,
+# is taller than the mediation's, which showed first.
+refuses 'line 5: an ad covers Marks/OverTheShorter' "$drive" --no-render --scene UnderBanners \
+    --services tests/content/taller-native-banner.json - \
+    <<<$'wait 2\ntap @Arrive\nwait 3\nexpect-uncovered @OverBoth\nexpect-uncovered @OverTheShorter'
 refuses Nowhere "$drive" --no-render --scene Nowhere - <<<''
 # A scene that lacks a manager which the game looks up plays on, with a warning; a drive fails on it.
 refuses 'line 1: No instance of CameraManager' \

@@ -7,8 +7,8 @@
 #include "LoopMix.h"
 #include "Script.h"
 #include "engine/assets/Scenes.h"
-#include "engine/core/World.h"
 #include "engine/ui/Ui.h"
+#include "sdk/ads/AdViews.h"
 
 namespace {
 
@@ -48,9 +48,8 @@ Ref<Object> Shown(Arguments& arguments) {
 void ExpectUncovered(Session&, Arguments& arguments) {
     const Ref<Object> object = Shown(arguments);
     const Rect box = Ui::ScreenRect(*object);
-    for (const char* ad : {"MrecCard", "BannerCard"}) {
-        const Object* card = World::Find(ad);
-        if (card && Ui::ScreenRect(*card).Overlaps(box)) throw std::runtime_error("an ad covers " + object->Path());
+    for (const Rect& ad : AdViews::Shown()) {
+        if (ad.Overlaps(box)) throw std::runtime_error("an ad covers " + object->Path());
     }
 }
 

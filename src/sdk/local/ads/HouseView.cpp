@@ -4,7 +4,9 @@
 #include "engine/core/Mailbox.h"
 #include "engine/core/Viewport.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/Ui.h"
 #include "sdk/ads/AdMediation.h"
+#include "sdk/ads/AdViews.h"
 
 namespace {
 
@@ -23,6 +25,7 @@ HouseView::HouseView(Kind kind) : kind(kind) {
 }
 
 HouseView::~HouseView() {
+    AdViews::Leave(this);
     if (canvas) canvas->Destroy();
 }
 
@@ -52,8 +55,13 @@ void HouseView::Update() {
     const bool isSeen = isShown && isFilled;
     if (isSeen && !canvas) CreateCard();
     if (canvas) canvas->SetActive(isSeen);
-    if (!isSeen) return;
+    if (!isSeen) {
+        AdViews::Leave(this);
+        return;
+    }
     PlaceCard();
+    // The card goes with the world, which may end before this view.
+    AdViews::Enter(this, [this] { return card ? Ui::ScreenRect(*card) : Rect{}; });
     if (std::exchange(isFresh, false)) Mailbox::Post({this, [this] { onImpression(); }});
 }
 
