@@ -197,69 +197,35 @@ TEST_F(LevelContentTest, AFaultOfSplittingOrFramingIsNamedOnceWithItsPlaceAndWha
                       <path id="nose" fill="#0f0" data-palette="#0f0 #00f" d="M500 600 H600 V700 H500 Z"/></g>
         <g id="bonus"/><g id="details"/>
         <g id="strokes" stroke="#000" stroke-width="22"><path id="rim" d="M60 250 H1040 V1050 H60 Z"/></g></svg>)";
+    // A patch, and many spots apart from it.
+    std::string spotted = "M200 300 H500 V600 H200 Z";
+    for (int x = 540; x < 980; x += 40) {
+        for (int y = 300; y < 1010; y += 40) spotted += fmt::format(" M{} {} h30 v30 h-30 z", x, y);
+    }
     const struct {
         std::vector<std::pair<std::string_view, std::string_view>> edits;
         std::string_view fault;
     } cases[] = {
+        // An area that is a thin frame, and one of spots.
         {{{"M500 600 H600 V700 H500 Z", "M200 350 H900 V950 H200 Z M210 360 V940 H890 V360 Z"}},
          "nose: its colouring is counted in 18 pieces, not more than 50, as most of it is too thin to show beside its "
          "strokes; make it wider"},
-        // A patch and many spots apart from it.
-        {{{"M500 600 H600 V700 H500 Z",
-           "M200 300 H500 V600 H200 Z M540 300 h30 v30 h-30 z M540 340 h30 v30 h-30 z M540 380 h30 v30 h-30 z M540 420 "
-           "h30 v30 h-30 z M540 460 h30 v30 h-30 z M540 500 h30 v30 h-30 z M540 540 h30 v30 h-30 z M540 580 h30 v30 "
-           "h-30 z M540 620 h30 v30 h-30 z M540 660 h30 v30 h-30 z M540 700 h30 v30 h-30 z M540 740 h30 v30 h-30 z "
-           "M540 780 h30 v30 h-30 z M540 820 h30 v30 h-30 z M540 860 h30 v30 h-30 z M540 900 h30 v30 h-30 z M540 940 "
-           "h30 v30 h-30 z M540 980 h30 v30 h-30 z M580 300 h30 v30 h-30 z M580 340 h30 v30 h-30 z M580 380 h30 v30 "
-           "h-30 z M580 420 h30 v30 h-30 z M580 460 h30 v30 h-30 z M580 500 h30 v30 h-30 z M580 540 h30 v30 h-30 z "
-           "M580 580 h30 v30 h-30 z M580 620 h30 v30 h-30 z M580 660 h30 v30 h-30 z M580 700 h30 v30 h-30 z M580 740 "
-           "h30 v30 h-30 z M580 780 h30 v30 h-30 z M580 820 h30 v30 h-30 z M580 860 h30 v30 h-30 z M580 900 h30 v30 "
-           "h-30 z M580 940 h30 v30 h-30 z M580 980 h30 v30 h-30 z M620 300 h30 v30 h-30 z M620 340 h30 v30 h-30 z "
-           "M620 380 h30 v30 h-30 z M620 420 h30 v30 h-30 z M620 460 h30 v30 h-30 z M620 500 h30 v30 h-30 z M620 540 "
-           "h30 v30 h-30 z M620 580 h30 v30 h-30 z M620 620 h30 v30 h-30 z M620 660 h30 v30 h-30 z M620 700 h30 v30 "
-           "h-30 z M620 740 h30 v30 h-30 z M620 780 h30 v30 h-30 z M620 820 h30 v30 h-30 z M620 860 h30 v30 h-30 z "
-           "M620 900 h30 v30 h-30 z M620 940 h30 v30 h-30 z M620 980 h30 v30 h-30 z M660 300 h30 v30 h-30 z M660 340 "
-           "h30 v30 h-30 z M660 380 h30 v30 h-30 z M660 420 h30 v30 h-30 z M660 460 h30 v30 h-30 z M660 500 h30 v30 "
-           "h-30 z M660 540 h30 v30 h-30 z M660 580 h30 v30 h-30 z M660 620 h30 v30 h-30 z M660 660 h30 v30 h-30 z "
-           "M660 700 h30 v30 h-30 z M660 740 h30 v30 h-30 z M660 780 h30 v30 h-30 z M660 820 h30 v30 h-30 z M660 860 "
-           "h30 v30 h-30 z M660 900 h30 v30 h-30 z M660 940 h30 v30 h-30 z M660 980 h30 v30 h-30 z M700 300 h30 v30 "
-           "h-30 z M700 340 h30 v30 h-30 z M700 380 h30 v30 h-30 z M700 420 h30 v30 h-30 z M700 460 h30 v30 h-30 z "
-           "M700 500 h30 v30 h-30 z M700 540 h30 v30 h-30 z M700 580 h30 v30 h-30 z M700 620 h30 v30 h-30 z M700 660 "
-           "h30 v30 h-30 z M700 700 h30 v30 h-30 z M700 740 h30 v30 h-30 z M700 780 h30 v30 h-30 z M700 820 h30 v30 "
-           "h-30 z M700 860 h30 v30 h-30 z M700 900 h30 v30 h-30 z M700 940 h30 v30 h-30 z M700 980 h30 v30 h-30 z "
-           "M740 300 h30 v30 h-30 z M740 340 h30 v30 h-30 z M740 380 h30 v30 h-30 z M740 420 h30 v30 h-30 z M740 460 "
-           "h30 v30 h-30 z M740 500 h30 v30 h-30 z M740 540 h30 v30 h-30 z M740 580 h30 v30 h-30 z M740 620 h30 v30 "
-           "h-30 z M740 660 h30 v30 h-30 z M740 700 h30 v30 h-30 z M740 740 h30 v30 h-30 z M740 780 h30 v30 h-30 z "
-           "M740 820 h30 v30 h-30 z M740 860 h30 v30 h-30 z M740 900 h30 v30 h-30 z M740 940 h30 v30 h-30 z M740 980 "
-           "h30 v30 h-30 z M780 300 h30 v30 h-30 z M780 340 h30 v30 h-30 z M780 380 h30 v30 h-30 z M780 420 h30 v30 "
-           "h-30 z M780 460 h30 v30 h-30 z M780 500 h30 v30 h-30 z M780 540 h30 v30 h-30 z M780 580 h30 v30 h-30 z "
-           "M780 620 h30 v30 h-30 z M780 660 h30 v30 h-30 z M780 700 h30 v30 h-30 z M780 740 h30 v30 h-30 z M780 780 "
-           "h30 v30 h-30 z M780 820 h30 v30 h-30 z M780 860 h30 v30 h-30 z M780 900 h30 v30 h-30 z M780 940 h30 v30 "
-           "h-30 z M780 980 h30 v30 h-30 z M820 300 h30 v30 h-30 z M820 340 h30 v30 h-30 z M820 380 h30 v30 h-30 z "
-           "M820 420 h30 v30 h-30 z M820 460 h30 v30 h-30 z M820 500 h30 v30 h-30 z M820 540 h30 v30 h-30 z M820 580 "
-           "h30 v30 h-30 z M820 620 h30 v30 h-30 z M820 660 h30 v30 h-30 z M820 700 h30 v30 h-30 z M820 740 h30 v30 "
-           "h-30 z M820 780 h30 v30 h-30 z M820 820 h30 v30 h-30 z M820 860 h30 v30 h-30 z M820 900 h30 v30 h-30 z "
-           "M820 940 h30 v30 h-30 z M820 980 h30 v30 h-30 z M860 300 h30 v30 h-30 z M860 340 h30 v30 h-30 z M860 380 "
-           "h30 v30 h-30 z M860 420 h30 v30 h-30 z M860 460 h30 v30 h-30 z M860 500 h30 v30 h-30 z M860 540 h30 v30 "
-           "h-30 z M860 580 h30 v30 h-30 z M860 620 h30 v30 h-30 z M860 660 h30 v30 h-30 z M860 700 h30 v30 h-30 z "
-           "M860 740 h30 v30 h-30 z M860 780 h30 v30 h-30 z M860 820 h30 v30 h-30 z M860 860 h30 v30 h-30 z M860 900 "
-           "h30 v30 h-30 z M860 940 h30 v30 h-30 z M860 980 h30 v30 h-30 z M900 300 h30 v30 h-30 z M900 340 h30 v30 "
-           "h-30 z M900 380 h30 v30 h-30 z M900 420 h30 v30 h-30 z M900 460 h30 v30 h-30 z M900 500 h30 v30 h-30 z "
-           "M900 540 h30 v30 h-30 z M900 580 h30 v30 h-30 z M900 620 h30 v30 h-30 z M900 660 h30 v30 h-30 z M900 700 "
-           "h30 v30 h-30 z M900 740 h30 v30 h-30 z M900 780 h30 v30 h-30 z M900 820 h30 v30 h-30 z M900 860 h30 v30 "
-           "h-30 z M900 900 h30 v30 h-30 z M900 940 h30 v30 h-30 z M900 980 h30 v30 h-30 z M940 300 h30 v30 h-30 z "
-           "M940 340 h30 v30 h-30 z M940 380 h30 v30 h-30 z M940 420 h30 v30 h-30 z M940 460 h30 v30 h-30 z M940 500 "
-           "h30 v30 h-30 z M940 540 h30 v30 h-30 z M940 580 h30 v30 h-30 z M940 620 h30 v30 h-30 z M940 660 h30 v30 "
-           "h-30 z M940 700 h30 v30 h-30 z M940 740 h30 v30 h-30 z M940 780 h30 v30 h-30 z M940 820 h30 v30 h-30 z "
-           "M940 860 h30 v30 h-30 z M940 900 h30 v30 h-30 z M940 940 h30 v30 h-30 z M940 980 h30 v30 h-30 z"}},
+        {{{"M500 600 H600 V700 H500 Z", spotted}},
          "nose: its largest piece stands for 4.1 times as much of it as the pieces do on the whole, not less than 2.5, "
          "as it has small parts apart from the rest; join them to the rest, or give them an area of their own"},
+        // A small area at the side of a wide drawing.
         {{{"M500 600 H600 V700 H500 Z", "M930 600 H1030 V700 H930 Z"}},
          "nose: while it is coloured in a 540x1260 window, the camera cuts 41 units off the drawing at the left; bring "
          "the middle of the area nearer the middle column, or make the drawing narrower"},
-        {{{R"(viewBox="0 0 1100 1300")", R"(viewBox="0 0 5000 5000")"}, {"H1040 V1050 H60 Z", "H4940 V4940 H60 Z"}},
+        // The drawing in a corner of a large sheet, and then as large as the sheet.
+        {{{R"(viewBox="0 0 1100 1300")", R"(viewBox="0 0 5000 5000")"}},
          "once the last stroke is drawn, in a 540x1260 window, the camera cuts 1326 units off the drawing at the left; "
          "make the drawing smaller, or bring it to the middle of the sheet"},
+        {{{R"(viewBox="0 0 1100 1300")", R"(viewBox="0 0 5000 5000")"},
+          {R"(d="M60 250 H1040 V1050 H60 Z"/></g></svg>)", R"(d="M60 60 H4940 V4940 H60 Z"/></g></svg>)"}},
+         "rim: while it is drawn in a 540x960 window, the camera cuts 1347 units off the drawing under the controls at "
+         "the bottom; make the drawing smaller"},
+        // A small drawing.
         {{{"M60 250 H1040 V1050 H60 Z\"/></g>", "M450 550 H650 V750 H450 Z\"/></g>"}},
          "once the last stroke is drawn, in a 540x1260 window, the drawing keeps 170 units or more from every edge; "
          "draw it larger"},
@@ -312,6 +278,13 @@ TEST_F(LevelContentTest, ABrokenLevelIsRefusedByFileAndElement) {
         {"H500 V500 H0", "H940 V500 H0",
          "back: it passes the sheet's right edge by 40 units; move it inside, or make the sheet larger"},
         {"M19 19", "M19 -20", "rim: it passes the sheet's top edge by 31 units"},
+        {R"(<g id="shine" data-area="back"/>)",
+         R"(<g id="shine" data-area="back"><circle cx="880" cy="450" r="40"/></g>)",
+         "shine: it passes the sheet's right edge by 20 units"},
+        {R"(<g id="eye" data-stroke="rim"/>)",
+         R"-(<g id="eye" data-stroke="rim" stroke="#000" stroke-width="10">
+             <ellipse cx="450" cy="40" rx="50" ry="10" transform="rotate(90 450 40)"/></g>)-",
+         "eye: it passes the sheet's top edge by 15 units"},
         {R"(id="eye")", R"(id="rim")", "rim: another element has the same id"},
         {R"( data-name="Broken")", "", "the <svg> root has no data-name"},
         {R"(viewBox="0 0 900 900")", R"(viewBox="-9 0 900 900")", "the viewBox of the <svg> root must be 0 0"},

@@ -75,6 +75,42 @@ void CheckOnSheet(const Rect& bounds, const Sheet& sheet) {
                     farthest.edge, past));
 }
 
+float NumberOr(const SvgElement& element, std::string_view key, float fallback) {
+    return element.attributes.contains(key) ? element.Number(key) : fallback;
+}
+
+// Around one shape, without its stroke; none for an element that draws nothing of its own.
+std::optional<Rect> ShapeBounds(const SvgElement& element, const Affine& map) {
+    const auto around = [&](Vec2 center, Vec2 radii) {
+        const Vec2 reach(glm::length(Vec2(map.x.x, map.y.x) * radii), glm::length(Vec2(map.x.y, map.y.y) * radii));
+        return Rect(map * center - reach, map * center + reach);
+    };
+    const auto number = [&](std::string_view key) { return NumberOr(element, key, 0); };
+    if (element.name == "circle") return around({number("cx"), number("cy")}, Vec2(number("r")));
+    if (element.name == "ellipse") return around({number("cx"), number("cy")}, {number("rx"), number("ry")});
+    if (element.name == "rect") {
+        const Vec2 corner(number("x"), number("y")), size(number("width"), number("height"));
+        return around(corner + size / 2.0f, size / 2.0f);
+    }
+    if (element.name != "path") return std::nullopt;
+    const Region lines = Polygons::Mapped(ParseSvgPath(element.Attribute("d")), map);
+    if (lines.empty()) return std::nullopt;
+    return Polygons::Bounds(lines);
+}
+
+// Around all that an element and those inside it draw, strokes included.
+std::optional<Rect> InkBounds(const SvgElement& element, const Affine& toWorld) {
+    const Affine map = toWorld * element.toRoot;
+    std::optional<Rect> bounds = ShapeBounds(element, map);
+    if (bounds && element.AttributeOr("stroke", "none") != "none") {
+        *bounds = bounds->Grown(NumberOr(element, "stroke-width", 1) / 2 * map.MaxScale());
+    }
+    for (const SvgElement& child : element.children) {
+        if (const std::optional<Rect> inner = InkBounds(child, toWorld)) bounds = bounds ? bounds->With(*inner) : inner;
+    }
+    return bounds;
+}
+
 PictureFile::Area ReadArea(const SvgElement& element, const Sheet& sheet) {
     const std::string& data = PathData(element);
     if (element.AttributeOr("fill", "") == "none") {
@@ -154,9 +190,11 @@ void ReadInto(PictureFile& file, const SvgElement& root) {
     ForEachIn(root, "strokes", [&](const SvgElement& stroke) { file.strokes.push_back(ReadStroke(stroke, sheet)); });
     ForEachIn(root, "bonus", [&](const SvgElement& bonus) {
         NamedBy(bonus, "data-area", file.areas).bonusIds.push_back(bonus.Attribute("id"));
+        if (const std::optional<Rect> ink = InkBounds(bonus, sheet.toWorld)) CheckOnSheet(*ink, sheet);
     });
     ForEachIn(root, "details", [&](const SvgElement& detail) {
         NamedBy(detail, "data-stroke", file.strokes).detailIds.push_back(detail.Attribute("id"));
+        if (const std::optional<Rect> ink = InkBounds(detail, sheet.toWorld)) CheckOnSheet(*ink, sheet);
     });
     if (file.strokes.empty()) throw ContentError("there are no strokes");
     HideCoveredParts(file.areas);
