@@ -58,8 +58,9 @@ private:
 
 class LevelContentTest : public LevelFixture {
 protected:
-    // The places of faults that are not an element's: both views of the whole drawing show it alike.
-    static constexpr const char* WholeDrawing = "the whole drawing";
+    // The places of faults that are not an element's: both views of the whole drawing show it alike, and every area
+    // cuts the drawing alike at the top and the bottom.
+    static constexpr const char *WholeDrawing = "the whole drawing", *Colouring = "the colouring";
     // What is wrong with how the open level is split for colouring and framed in each window, a line for each
     // element at fault, with the file, the element and what to change. It leaves the window at its last size.
     std::vector<std::string> FaultsOfOpenLevel(const std::string& path) {
@@ -163,14 +164,21 @@ private:
             const std::string& id = file.areas[i].id;
             const Margin margin = MarginOf(level->paint->AreaView(i, level->viewFactorDraw), drawn);
             if (margin.units > 0 || faults.Has(id)) continue;
-            const bool isAside = margin.side.ends_with("left") || margin.side.ends_with("right");
-            faults.Add(id, margin.units,
-                       fmt::format("{}: while it is coloured in a {} window, the camera cuts {:.0f} units off the "
-                                   "drawing {}; {}",
-                                   id, window, -margin.units, margin.side,
-                                   isAside ? "bring the middle of the area nearer the middle column, or make the "
-                                             "drawing narrower"
-                                           : "make the drawing shorter"));
+            // The camera stands as high for every area, halfway up to the middle of them all; at the side, the area's
+            // own middle moves it.
+            if (margin.side.ends_with("left") || margin.side.ends_with("right")) {
+                faults.Add(id, margin.units,
+                           fmt::format("{}: while it is coloured in a {} window, the camera cuts {:.0f} units off the "
+                                       "drawing {}; bring the middle of the area nearer the middle column, or make "
+                                       "the drawing narrower",
+                                       id, window, -margin.units, margin.side));
+            } else {
+                faults.Add(
+                    Colouring, margin.units,
+                    fmt::format("while the areas are coloured in a {} window, the camera cuts {:.0f} units off "
+                                "the drawing {}; make the drawing shorter, or let its areas reach further {}",
+                                window, -margin.units, margin.side, margin.side.ends_with("top") ? "up" : "down"));
+            }
         }
     }
 };
@@ -217,6 +225,12 @@ TEST_F(LevelContentTest, AFaultOfSplittingOrFramingIsNamedOnceWithItsPlaceAndWha
         {{{"M500 600 H600 V700 H500 Z", "M930 600 H1030 V700 H930 Z"}},
          "nose: while it is coloured in a 540x1260 window, the camera cuts 41 units off the drawing at the left; bring "
          "the middle of the area nearer the middle column, or make the drawing narrower"},
+        // A tall drawing whose areas lie at its top.
+        {{{"M60 250 H1040 V1050 H60 Z", "M300 60 H800 V400 H300 Z"},
+          {"M500 600 H600 V700 H500 Z", "M500 100 H600 V200 H500 Z"},
+          {"M60 250 H1040 V1050 H60 Z", "M100 40 H1000 V1260 H100 Z"}},
+         "while the areas are coloured in a 540x960 window, the camera cuts 106 units off the drawing under the "
+         "controls at the bottom; make the drawing shorter, or let its areas reach further down"},
         // The drawing in a corner of a large sheet, and then as large as the sheet.
         {{{R"(viewBox="0 0 1100 1300")", R"(viewBox="0 0 5000 5000")"}},
          "once the last stroke is drawn, in a 540x1260 window, the camera cuts 1326 units off the drawing at the left; "
