@@ -276,7 +276,7 @@ constexpr const char* SoundLevel = R"(<svg xmlns="http://www.w3.org/2000/svg" vi
     <g id="areas"><path id="back" fill="#ffd447" data-palette="#ffd447 #3d56b0 #e8503f" d="M0 0 H900 V900 H0 Z"/>
                   <path id="face" fill="#e8503f" data-palette="#e8503f #fff0a0 #3d56b0" d="M0 0 H500 V500 H0 Z"/>
                   <path id="nose" fill="#c4e86b" data-palette="#8e5bc4 #3fc1b0 #c4e86b" d="M0 0 H99 V99 Z"/></g>
-    <g id="bonus"/><g id="strokes" stroke="#000" stroke-width="22"><path id="rim" d="M9 9 L70 70"/></g>
+    <g id="bonus"/><g id="strokes" stroke="#000" stroke-width="22"><path id="rim" d="M19 19 L70 70"/></g>
     <g id="details"/></svg>)";
 
 class ContentTest : public AppTest {
@@ -347,7 +347,7 @@ TEST_F(ContentTest, APaletteThatIsHardToTellApartIsNamed) {
     EXPECT_THAT(FaultsIn("levels/broken"), testing::IsEmpty());
     for (const auto& [good, bad, fault] : cases) {
         WriteContent("levels/broken.svg", std::string(sound).replace(sound.find(good), good.size(), bad));
-        EXPECT_THAT(FaultsIn("levels/broken"), testing::Contains(testing::HasSubstr(fault)));
+        EXPECT_THAT(FaultsIn("levels/broken"), testing::ElementsAre(testing::HasSubstr(fault)));
     }
 }
 
@@ -368,6 +368,13 @@ TEST_F(ContentTest, AFaultIsNamedOnceWithItsPlaceAndWhatToChange) {
          "levels/broken.svg: the <svg> root has no data-name; give it the name that the game shows"},
         {"levels/broken.svg", R"(id="face")", R"(id="back")", "levels/broken",
          "levels/broken.svg: back: another element has the same id; give each its own"},
+        {"levels/broken.svg", R"(id="nose" fill="#c4e86b")", R"(id="nose" fill="none")", "levels/broken",
+         "levels/broken.svg: nose: it is a line with no fill, not a shape; fill it with its right colour"},
+        {"levels/broken.svg", R"(stroke-width="22">)", R"(stroke-width="22" fill="#000">)", "levels/broken",
+         "levels/broken.svg: rim: it is a filled shape, not a line; make it a line again, with a stroke and no fill"},
+        {"levels/broken.svg", "M19 19", "M-30 19", "levels/broken",
+         "levels/broken.svg: rim: it passes the sheet's left edge by 41 units; move it inside, or make the sheet "
+         "larger"},
     };
     WriteContent("levels/broken.svg", SoundLevel);
     for (const auto& [file, good, bad, checked, fault] : cases) {

@@ -17,6 +17,14 @@ constexpr float WorldUnitsPerArtUnit = 1 / Sprite::ArtUnitsPerWorldUnit;
 constexpr float SmallestArea = 0.1f;
 // Of a stroke's scale: far less than a pixel's difference in its width.
 constexpr float EvenScaleTolerance = 1e-3f;
+// In art units: what passes the sheet's edge by less is lost in the picture's edge pixels.
+constexpr float SheetEdgeTolerance = 0.5f;
+
+// The file's sheet, in world units, and the map to them.
+struct Sheet {
+    Rect bounds;
+    Affine toWorld;
+};
 
 Color ReadColor(const std::string& text) {
     const std::optional<Color> color = Color::Parse(text);
@@ -50,9 +58,67 @@ float EvenScale(const Affine& map) {
     return across;
 }
 
-PictureFile::Area ReadArea(const SvgElement& element, const Affine& toWorld) {
-    const Region outlines = Polygons::Mapped(ParseSvgPath(PathData(element)), toWorld * element.toRoot);
+// The finished picture is the sheet, and what lies past its edge is cut off.
+void CheckOnSheet(const Rect& bounds, const Sheet& sheet) {
+    const struct Side {
+        const char* edge;
+        float past;
+    } sides[] = {{"left", sheet.bounds.min.x - bounds.min.x},
+                 {"right", bounds.max.x - sheet.bounds.max.x},
+                 {"top", bounds.max.y - sheet.bounds.max.y},
+                 {"bottom", sheet.bounds.min.y - bounds.min.y}};
+    const Side& farthest = *std::ranges::max_element(sides, {}, &Side::past);
+    const float past = farthest.past * Sprite::ArtUnitsPerWorldUnit;
+    if (past < SheetEdgeTolerance) return;
+    throw ContentError(
+        fmt::format("it passes the sheet's {} edge by {:.0f} units; move it inside, or make the sheet larger",
+                    farthest.edge, past));
+}
+
+float NumberOr(const SvgElement& element, std::string_view key, float fallback) {
+    return element.attributes.contains(key) ? element.Number(key) : fallback;
+}
+
+// Around one shape, without its stroke; none for an element that draws nothing of its own.
+std::optional<Rect> ShapeBounds(const SvgElement& element, const Affine& map) {
+    const auto around = [&](Vec2 center, Vec2 radii) {
+        const Vec2 reach(glm::length(Vec2(map.x.x, map.y.x) * radii), glm::length(Vec2(map.x.y, map.y.y) * radii));
+        return Rect(map * center - reach, map * center + reach);
+    };
+    const auto number = [&](std::string_view key) { return NumberOr(element, key, 0); };
+    if (element.name == "circle") return around({number("cx"), number("cy")}, Vec2(number("r")));
+    if (element.name == "ellipse") return around({number("cx"), number("cy")}, {number("rx"), number("ry")});
+    if (element.name == "rect") {
+        const Vec2 corner(number("x"), number("y")), size(number("width"), number("height"));
+        return around(corner + size / 2.0f, size / 2.0f);
+    }
+    if (element.name != "path") return std::nullopt;
+    const Region lines = Polygons::Mapped(ParseSvgPath(element.Attribute("d")), map);
+    if (lines.empty()) return std::nullopt;
+    return Polygons::Bounds(lines);
+}
+
+// Around all that an element and those inside it draw, strokes included.
+std::optional<Rect> InkBounds(const SvgElement& element, const Affine& toWorld) {
+    const Affine map = toWorld * element.toRoot;
+    std::optional<Rect> bounds = ShapeBounds(element, map);
+    if (bounds && element.AttributeOr("stroke", "none") != "none") {
+        *bounds = bounds->Grown(NumberOr(element, "stroke-width", 1) / 2 * map.MaxScale());
+    }
+    for (const SvgElement& child : element.children) {
+        if (const std::optional<Rect> inner = InkBounds(child, toWorld)) bounds = bounds ? bounds->With(*inner) : inner;
+    }
+    return bounds;
+}
+
+PictureFile::Area ReadArea(const SvgElement& element, const Sheet& sheet) {
+    const std::string& data = PathData(element);
+    if (element.AttributeOr("fill", "") == "none") {
+        throw ContentError("it is a line with no fill, not a shape; fill it with its right colour");
+    }
+    const Region outlines = Polygons::Mapped(ParseSvgPath(data), sheet.toWorld * element.toRoot);
     if (std::ranges::any_of(outlines, Polygons::CrossesItself)) throw ContentError("its outline crosses itself");
+    CheckOnSheet(Polygons::Bounds(outlines), sheet);
     const FillRule rule = element.AttributeOr("fill-rule", "") == "evenodd" ? FillRule::EvenOdd : FillRule::NonZero;
     const Color color = ReadColor(element.Attribute("fill"));
     return {.id = element.Attribute("id"),
@@ -61,12 +127,19 @@ PictureFile::Area ReadArea(const SvgElement& element, const Affine& toWorld) {
             .palette = ReadPalette(element, color)};
 }
 
-PictureFile::Stroke ReadStroke(const SvgElement& element, const Affine& toWorld) {
-    const Affine map = toWorld * element.toRoot;
-    return {.id = element.Attribute("id"),
-            .points = Polygons::Mapped(ParseSvgLine(PathData(element)), map),
-            .color = ReadColor(element.Attribute("stroke")),
-            .radius = element.Number("stroke-width") / 2 * EvenScale(map)};
+PictureFile::Stroke ReadStroke(const SvgElement& element, const Sheet& sheet) {
+    const std::string& data = PathData(element);
+    // An editor that turns a line into its outline leaves a filled shape, which the pen would trace all round.
+    if (element.AttributeOr("fill", "none") != "none") {
+        throw ContentError("it is a filled shape, not a line; make it a line again, with a stroke and no fill");
+    }
+    const Affine map = sheet.toWorld * element.toRoot;
+    PictureFile::Stroke stroke{.id = element.Attribute("id"),
+                               .points = Polygons::Mapped(ParseSvgLine(data), map),
+                               .color = ReadColor(element.Attribute("stroke")),
+                               .radius = element.Number("stroke-width") / 2 * EvenScale(map)};
+    CheckOnSheet(Polygons::Bounds(stroke.points).Grown(stroke.radius), sheet);
+    return stroke;
 }
 
 void HideCoveredParts(std::vector<PictureFile::Area>& areas) {
@@ -107,18 +180,21 @@ void CheckIdsUnique(const SvgElement& element, std::set<std::string, std::less<>
 
 void ReadInto(PictureFile& file, const SvgElement& root) {
     const Vec2 size = SvgSheetSize(root.Attribute("viewBox"));
-    const Affine toWorld = Affine::Scaling(Vec2(1, -1) * WorldUnitsPerArtUnit) * Affine::Moving(-size / 2.0f);
+    const Sheet sheet{.bounds = Rect::Around({0, 0}, size * WorldUnitsPerArtUnit),
+                      .toWorld = Affine::Scaling(Vec2(1, -1) * WorldUnitsPerArtUnit) * Affine::Moving(-size / 2.0f)};
     file.name = root.AttributeOr("data-name", "");
     if (file.name.empty()) throw ContentError("the <svg> root has no data-name; give it the name that the game shows");
     std::set<std::string, std::less<>> ids;
     CheckIdsUnique(root, ids);
-    ForEachIn(root, "areas", [&](const SvgElement& area) { file.areas.push_back(ReadArea(area, toWorld)); });
-    ForEachIn(root, "strokes", [&](const SvgElement& stroke) { file.strokes.push_back(ReadStroke(stroke, toWorld)); });
+    ForEachIn(root, "areas", [&](const SvgElement& area) { file.areas.push_back(ReadArea(area, sheet)); });
+    ForEachIn(root, "strokes", [&](const SvgElement& stroke) { file.strokes.push_back(ReadStroke(stroke, sheet)); });
     ForEachIn(root, "bonus", [&](const SvgElement& bonus) {
         NamedBy(bonus, "data-area", file.areas).bonusIds.push_back(bonus.Attribute("id"));
+        if (const std::optional<Rect> ink = InkBounds(bonus, sheet.toWorld)) CheckOnSheet(*ink, sheet);
     });
     ForEachIn(root, "details", [&](const SvgElement& detail) {
         NamedBy(detail, "data-stroke", file.strokes).detailIds.push_back(detail.Attribute("id"));
+        if (const std::optional<Rect> ink = InkBounds(detail, sheet.toWorld)) CheckOnSheet(*ink, sheet);
     });
     if (file.strokes.empty()) throw ContentError("there are no strokes");
     HideCoveredParts(file.areas);

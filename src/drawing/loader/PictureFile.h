@@ -27,7 +27,8 @@ struct PictureFile {
         std::vector<std::string> detailIds;
     };
 
-    // Throws `ContentError`, naming the file and the element, for a picture that could not be played.
+    // Throws `ContentError`, naming the file and the element, for a picture that could not be played or that passes
+    // the edge of its sheet.
     static PictureFile Read(const std::string& path);
 
     std::string path, name;

@@ -13,6 +13,9 @@ constexpr float LargestNumber = 1e6f;
 // How far a curve's pieces may stray from it, as a share of its length.
 constexpr float CurveError = 0.0004f;
 constexpr float PiecesPerTurn = 72;
+// An editor's relative steps may add up to a hair beside the point that they began from, and a closing edge so
+// short would look like a crossing at the corner. Far less than a pixel at any size that the game draws.
+constexpr float ClosingTolerance = 0.01f;
 
 float Angle(Vec2 a, Vec2 b) {
     return a == Vec2(0) || b == Vec2(0) ? 0 : std::abs(std::atan2(Cross(a, b), glm::dot(a, b)));
@@ -96,7 +99,7 @@ private:
         if (kind == 'M') return MoveTo(Point());
         if (lastKind == 'Z') MoveTo(current);
         switch (kind) {
-            case 'Z': return LineTo(lines.back().front());
+            case 'Z': return Close();
             case 'L': return LineTo(Point());
             case 'H': return LineTo({origin.x + scanner.Number(), current.y});
             case 'V': return LineTo({current.x, origin.y + scanner.Number()});
@@ -123,6 +126,13 @@ private:
     void LineTo(Vec2 point) {
         if (point != current) lines.back().push_back(point);
         current = point;
+    }
+
+    void Close() {
+        Polyline& line = lines.back();
+        if (line.size() > 1 && glm::distance(line.back(), line.front()) < ClosingTolerance) line.back() = line.front();
+        current = line.back();
+        LineTo(line.front());
     }
 
     void ReadCubic(Vec2 first) {

@@ -13,6 +13,10 @@ TEST(SvgPath, ReadsRelativeRepeatedAndTightlyWrittenCommands) {
     const std::vector<Polyline> expected = {{{1, 1}, {3, 1}, {3, 4}, {2.5f, 4.5f}, {1, 1}},
                                             {{1, 1}, {1, 11}, {-2, 11}}};
     EXPECT_EQ(ParseSvgPath("m1,1 2 0v+3l-.5.5z v1e1H-2 M9 9"), expected);
+    // The steps of the second outline add up, in floats, to a hair beside where it began: it ends there all the same.
+    const Polyline closed = ParseSvgPath("M 571.93447,0 L 500,0 Z m 53.6454,28 L 700,100 625.57987,28 Z").back();
+    ASSERT_EQ(closed.size(), 3);
+    EXPECT_EQ(closed.back(), closed.front());
 }
 
 TEST(SvgPath, CurvesGoWhereTheyShould) {
