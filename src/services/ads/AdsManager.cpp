@@ -55,7 +55,9 @@ void AdsManager::Describe(Fields& fields) {
 void AdsManager::OnCreate() {
     BecomeInstance();
     Mediation().onInitialized.Add(this, &AdsManager::OnSdkInitialized);
-    Mediation().SetUserId(Sdk::Get<AttributionSdk>().DeviceId());
+    const std::string deviceId =
+        Sdk::Ask<AttributionSdk>("DeviceId", std::string(), [](AttributionSdk& sdk) { return sdk.DeviceId(); });
+    Sdk::Try<AdMediation>("SetUserId", [&](AdMediation& sdk) { sdk.SetUserId(deviceId); });
 }
 
 void AdsManager::OnFirstFrame() {
@@ -67,11 +69,17 @@ void AdsManager::OnFirstFrame() {
 void AdsManager::Init() {
     if (_isCallInit) return;
     _isCallInit = true;
-    Mediation().Initialize();
+    // A start that throws is one that never reports.
+    Sdk::Try<AdMediation>("Initialize", [](AdMediation& sdk) { sdk.Initialize(); });
 }
 
 void AdsManager::TryToReInit() {
-    if (CheckInternet() && !Mediation().IsInitialized()) Mediation().Initialize();
+    if (!CheckInternet() || IsMediationInitialized()) return;
+    Sdk::Try<AdMediation>("Initialize", [](AdMediation& sdk) { sdk.Initialize(); });
+}
+
+bool AdsManager::IsMediationInitialized() {
+    return Sdk::Ask<AdMediation>("IsInitialized", false, [](AdMediation& sdk) { return sdk.IsInitialized(); });
 }
 
 void AdsManager::OnSdkInitialized() {
