@@ -1,0 +1,12 @@
+#include "sdk/local/Outage.h"
+
+#include <stdexcept>
+
+#include "sdk/local/ServicesFile.h"
+
+Outage::Outage(ServicesFile& file, const std::string& section, std::string service)
+    : isOut(file.Get(section + ".throws", false)), service(std::move(service)) {}
+
+void Outage::Check() const {
+    if (isOut) throw std::runtime_error("The " + service + " service is out of order");
+}
