@@ -55,9 +55,10 @@ void AdsManager::Describe(Fields& fields) {
 void AdsManager::OnCreate() {
     BecomeInstance();
     Mediation().onInitialized.Add(this, &AdsManager::OnSdkInitialized);
-    const std::string deviceId =
-        Sdk::Ask<AttributionSdk>("DeviceId", std::string(), [](AttributionSdk& sdk) { return sdk.DeviceId(); });
-    Sdk::Try<AdMediation>("SetUserId", [&](AdMediation& sdk) { sdk.SetUserId(deviceId); });
+    const auto deviceId = [](const AttributionSdk& sdk) { return std::optional(sdk.DeviceId()); };
+    // Without the attribution service's name for the player, the mediation keeps its own.
+    const auto userId = Sdk::Ask<AttributionSdk>("DeviceId", std::optional<std::string>(), deviceId);
+    if (userId) Sdk::Try<AdMediation>("SetUserId", [&](AdMediation& sdk) { sdk.SetUserId(*userId); });
 }
 
 void AdsManager::OnFirstFrame() {
