@@ -136,10 +136,13 @@ private:
 LocalAdNetwork::LocalAdNetwork(ServicesFile& file)
     : outage(file, "ad_network", "ad-network"),
       start(file, "ad_network"),
-      interstitials(file, "ad_network.interstitial"),
-      rewardedAds(file, "ad_network.rewarded"),
-      appOpenAds(file, "ad_network.app_open"),
-      banners(file, "ad_network.banner") {}
+      interstitials(file, "ad_network.interstitial", outage),
+      rewardedAds(file, "ad_network.rewarded", outage),
+      appOpenAds(file, "ad_network.app_open", outage),
+      banners(file, "ad_network.banner", outage) {}
+
+LocalAdNetwork::Format::Format(ServicesFile& file, const std::string& key, const Outage& network)
+    : outage(file, key, network), supply(file, key) {}
 
 void LocalAdNetwork::Initialize(Callback<const std::optional<AdapterStates>&> onComplete) {
     outage.Check();
@@ -163,23 +166,24 @@ void LocalAdNetwork::OpenAdInspector(Callback<const AdError&> onComplete) {
 
 void LocalAdNetwork::Load(FullScreenFormat format, const std::string& adUnitId, const AdRequest&,
                           LoadCallback onComplete) {
-    outage.Check();
-    const auto onAnswer = [this, format, adUnitId, onComplete](AdResult result) {
+    Format& offer = FormatOf(format);
+    offer.outage.Check();
+    const auto onAnswer = [&offer, format, adUnitId, onComplete](AdResult result) {
         if (result == AdResult::NoFill) return onComplete(nullptr, AdSupply::NoFillMessage);
         if (result == AdResult::Broken) return onComplete(nullptr, std::nullopt);
-        onComplete(std::make_shared<HouseAd>(outage, adUnitId, format == FullScreenFormat::Rewarded, result),
+        onComplete(std::make_shared<HouseAd>(offer.outage, adUnitId, format == FullScreenFormat::Rewarded, result),
                    std::nullopt);
     };
-    SupplyOf(format).Request(adUnitId, {this, onAnswer});
+    offer.supply.Request(adUnitId, {this, onAnswer});
 }
 
 std::unique_ptr<BannerView> LocalAdNetwork::CreateBannerView(const std::string& adUnitId, AdSize size,
                                                              AdPosition position) {
-    outage.Check();
-    return std::make_unique<HouseBannerView>(outage, banners, adUnitId, size, position);
+    banners.outage.Check();
+    return std::make_unique<HouseBannerView>(banners.outage, banners.supply, adUnitId, size, position);
 }
 
-AdSupply& LocalAdNetwork::SupplyOf(FullScreenFormat format) {
+LocalAdNetwork::Format& LocalAdNetwork::FormatOf(FullScreenFormat format) {
     if (format == FullScreenFormat::Interstitial) return interstitials;
     return format == FullScreenFormat::Rewarded ? rewardedAds : appOpenAds;
 }

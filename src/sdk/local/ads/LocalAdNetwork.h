@@ -22,10 +22,18 @@ public:
                                                  AdPosition position) override;
 
 private:
-    AdSupply& SupplyOf(FullScreenFormat format);
+    // One format, as its section describes it; it is out of order with the network, or by its own switch.
+    struct Format {
+        Format(ServicesFile& file, const std::string& key, const Outage& network);
+
+        Outage outage;
+        AdSupply supply;
+    };
+
+    Format& FormatOf(FullScreenFormat format);
 
     Outage outage;
     SdkStart start;
-    AdSupply interstitials, rewardedAds, appOpenAds, banners;
+    Format interstitials, rewardedAds, appOpenAds, banners;
     bool isInitialized = false;
 };

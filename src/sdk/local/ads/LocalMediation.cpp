@@ -18,9 +18,9 @@ Vec2 PlaceOf(AdViewPosition position) {
 
 }  // namespace
 
-LocalMediatedFullScreen::LocalMediatedFullScreen(ServicesFile& file, Outage outage, MediatedOffer offer,
+LocalMediatedFullScreen::LocalMediatedFullScreen(ServicesFile& file, const Outage& mediation, MediatedOffer offer,
                                                  bool isRewarded)
-    : outage(std::move(outage)), offer(offer), supply(file, offer.key), isRewarded(isRewarded) {}
+    : outage(file, offer.key, mediation), offer(offer), supply(file, offer.key), isRewarded(isRewarded) {}
 
 void LocalMediatedFullScreen::Load(const std::string& adUnitId) {
     outage.Check();
@@ -53,8 +53,9 @@ void LocalMediatedFullScreen::Show(const std::string& adUnitId) {
     if (!isShown) Mailbox::Post(raising(onDisplayFailed));
 }
 
-LocalMediatedView::LocalMediatedView(ServicesFile& file, Outage outage, MediatedOffer offer, HouseView::Kind kind)
-    : outage(std::move(outage)), offer(offer), supply(file, offer.key), kind(kind) {}
+LocalMediatedView::LocalMediatedView(ServicesFile& file, const Outage& mediation, MediatedOffer offer,
+                                     HouseView::Kind kind)
+    : outage(file, offer.key, mediation), offer(offer), supply(file, offer.key), kind(kind) {}
 
 HouseView& LocalMediatedView::View(const std::string& adUnitId) {
     const auto [entry, isNew] = views.try_emplace(adUnitId, kind);

@@ -17,7 +17,8 @@ struct MediatedOffer {
 
 class LocalMediatedFullScreen : public MediatedFullScreen, public Entity {
 public:
-    LocalMediatedFullScreen(ServicesFile& file, Outage outage, MediatedOffer offer, bool isRewarded = false);
+    // Out of order with the whole mediation, or by the switch in its own section.
+    LocalMediatedFullScreen(ServicesFile& file, const Outage& mediation, MediatedOffer offer, bool isRewarded = false);
 
     void Load(const std::string& adUnitId) override;
     bool IsReady(const std::string& adUnitId) const override;
@@ -35,7 +36,7 @@ private:
 
 class LocalMediatedView : public MediatedView, public Entity {
 public:
-    LocalMediatedView(ServicesFile& file, Outage outage, MediatedOffer offer, HouseView::Kind kind);
+    LocalMediatedView(ServicesFile& file, const Outage& mediation, MediatedOffer offer, HouseView::Kind kind);
 
     // A view that exists stays where it is, and loads again if it is empty.
     void Create(const std::string& adUnitId, AdViewPosition position) override;
