@@ -15,8 +15,8 @@ void NotificationHelper::Initialize(bool cancelPendingNotifications) {
                 {channelID, "Default Channel", "Generic notifications", NotificationChannel::Importance::High});
         });
     }
-    if (cancelPendingNotifications)
-        Sdk::Try<NotificationSdk>("CancelAll", [](NotificationSdk& sdk) { sdk.CancelAll(); });
+    const auto cancelAll = [](NotificationSdk& sdk) { sdk.CancelAll(); };
+    if (cancelPendingNotifications) Sdk::Try<NotificationSdk>("CancelAll", cancelAll);
     RequestPermision(nullptr);
 }
 
