@@ -10,6 +10,8 @@ enum class DependencyStatus { Available, UnavailableDisabled, UnavailableUpdateR
 // The analytics service. Any call may throw.
 class AnalyticsSdk {
 public:
+    static constexpr const char* ServiceName = "analytics";
+
     // In order; each value is a string or a double.
     using Parameters = Json::Members;
 

@@ -33,6 +33,8 @@ struct AdRevenueRecord {
 // The install-attribution service.
 class AttributionSdk {
 public:
+    static constexpr const char* ServiceName = "attribution";
+
     virtual ~AttributionSdk() = default;
 
     // The listener is called for as long as `owner` lives.

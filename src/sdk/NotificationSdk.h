@@ -31,6 +31,8 @@ struct PermissionRequest {
 // The device's local notifications.
 class NotificationSdk {
 public:
+    static constexpr const char* ServiceName = "notification";
+
     virtual ~NotificationSdk() = default;
 
     virtual void RegisterChannel(const NotificationChannel& channel) = 0;

@@ -24,6 +24,8 @@ struct FetchInfo {
 // The remote-configuration service.
 class RemoteConfigSdk {
 public:
+    static constexpr const char* ServiceName = "remote-configuration";
+
     virtual ~RemoteConfigSdk() = default;
 
     // Each default is a boolean, a number or a text.

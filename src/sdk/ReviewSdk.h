@@ -21,6 +21,8 @@ struct ReviewOperation {
 // The store's in-app review.
 class ReviewSdk {
 public:
+    static constexpr const char* ServiceName = "review";
+
     using Operation = std::shared_ptr<const ReviewOperation>;
 
     virtual ~ReviewSdk() = default;
@@ -28,4 +30,9 @@ public:
     virtual Operation RequestReviewFlow() = 0;
     // Ends when the store's form has closed.
     virtual Operation LaunchReviewFlow(const std::string& reviewInfo) = 0;
+
+    // What stands for a step whose call threw: one that has ended with an error.
+    static Operation Failed() {
+        return std::make_shared<const ReviewOperation>(ReviewOperation{.isDone = true, .hasError = true});
+    }
 };

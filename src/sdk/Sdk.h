@@ -1,12 +1,16 @@
 #pragma once
 
+#include <functional>
 #include <memory>
+#include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include "engine/core/AppSlot.h"
 #include "engine/core/Ref.h"
 
-// How the game reaches an outside service: by its interface, whatever stands behind it.
+// How the game reaches an outside service: by its interface, whatever stands behind it. Each interface names its
+// service in `ServiceName`.
 namespace Sdk {
 
 // Puts a new implementation behind the interface, until the application ends.
@@ -23,6 +27,36 @@ Interface& Get() {
     const auto& implementation = AppSlot<std::shared_ptr<Interface>>();
     if (!implementation) ThrowEmptyReference(typeid(Interface));
     return *implementation;
+}
+
+// Runs `body` and answers whether it ran through. A throw is logged at error level, with the service and the call.
+bool Guard(std::string_view service, std::string_view call, const std::function<void()>& body);
+
+// Runs `body`, one call into the service behind `Interface`, with the SDK as its argument or with none. A call that
+// throws is that service's failure: it is logged, and the answer is false, so that the caller takes the road of the
+// failure that the service itself would report. Nothing that the caller does after it is skipped.
+template <class Interface, class Body>
+bool Try(std::string_view call, Body&& body) {
+    return Guard(Interface::ServiceName, call, [&] {
+        if constexpr (std::is_invocable_v<Body&, Interface&>) {
+            body(Get<Interface>());
+        } else {
+            body();
+        }
+    });
+}
+
+// The same for a call that answers: `fallback` is the answer of one that throws.
+template <class Interface, class T, class Body>
+T Ask(std::string_view call, T fallback, Body&& body) {
+    Try<Interface>(call, [&](Interface& sdk) {
+        if constexpr (std::is_invocable_v<Body&, Interface&>) {
+            fallback = body(sdk);
+        } else {
+            fallback = body();
+        }
+    });
+    return fallback;
 }
 
 }  // namespace Sdk

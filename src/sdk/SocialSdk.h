@@ -5,6 +5,8 @@
 // The social network's SDK.
 class SocialSdk {
 public:
+    static constexpr const char* ServiceName = "social";
+
     virtual ~SocialSdk() = default;
 
     virtual bool IsInitialized() const = 0;

@@ -258,8 +258,9 @@ TEST_F(FuzzTest, Skeletons) {
 }
 
 TEST_F(FuzzTest, ServicesFiles) {
+    // Between them they hold every key, and each service both working and out of order.
     const std::array files{"examples/publisher.json", "examples/failing.json", "tests/scenarios/ads/organic.json",
-                           "tests/content/every-service.json"};
+                           "tests/content/every-service.json", "tests/content/every-service-out-of-order.json"};
     Fuzz(8, [&](Mutator& mutator) {
         const std::string damaged = mutator.MutateJson(ReadSource(mutator.OneOf(files)));
         if (!Accepts("services.json", [&] { StartAfresh(damaged); })) return false;

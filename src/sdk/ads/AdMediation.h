@@ -67,6 +67,8 @@ public:
 // The ad-mediation SDK. Its events come on a later frame than the call that causes them.
 class AdMediation {
 public:
+    static constexpr const char* ServiceName = "mediation";
+
     virtual ~AdMediation() = default;
 
     virtual void SetUserId(const std::string& userId) = 0;

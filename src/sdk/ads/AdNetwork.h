@@ -80,6 +80,8 @@ public:
 // The SDK of the ad network that the game talks to directly. It answers on a later frame.
 class AdNetwork {
 public:
+    static constexpr const char* ServiceName = "ad-network";
+
     // The state of each adapter, by its name.
     using AdapterStates = std::map<std::string, std::string>;
     // With the ad or an error; a faulty SDK may give neither.

@@ -17,6 +17,8 @@ struct ConsentRequest {
 // The ad network's user-consent SDK. It keeps the player's answer between launches, and calls back on a later frame.
 class UserConsent {
 public:
+    static constexpr const char* ServiceName = "consent";
+
     using Completion = Callback<const AdError&>;
 
     virtual ~UserConsent() = default;

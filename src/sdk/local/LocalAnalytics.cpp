@@ -6,22 +6,18 @@
 LocalAnalytics::LocalAnalytics(ServicesFile& file)
     : delay(file.GetSeconds("analytics.delay")),
       dependencies(file.Get("analytics.dependencies", DependencyStatus::Available)),
-      throws(file.Get("analytics.throws", false)) {}
+      outage(file, "analytics", "analytics") {}
 
 void LocalAnalytics::CheckAndFixDependencies(Callback<DependencyStatus> onDone) {
     Mailbox::Post({this, [this, onDone] { onDone(dependencies); }}, delay);
 }
 
 void LocalAnalytics::LogEvent(const std::string& name, const Parameters& parameters) {
-    ThrowIfBroken();
+    outage.Check();
     events.WriteEvent(name, parameters);
 }
 
 void LocalAnalytics::SetUserProperty(const std::string& name, const std::string& value) {
-    ThrowIfBroken();
+    outage.Check();
     events.Write({{"property", name}, {"value", value}});
-}
-
-void LocalAnalytics::ThrowIfBroken() const {
-    if (throws) throw std::runtime_error("The analytics service is out of order");
 }

@@ -2,6 +2,7 @@
 
 #include "sdk/AnalyticsSdk.h"
 #include "sdk/local/EventFile.h"
+#include "sdk/local/Outage.h"
 
 class ServicesFile;
 
@@ -16,10 +17,8 @@ public:
     void SetUserProperty(const std::string& name, const std::string& value) override;
 
 private:
-    void ThrowIfBroken() const;
-
     float delay;
     DependencyStatus dependencies;
-    bool throws;
+    Outage outage;
     EventFile events{"analytics.jsonl"};
 };

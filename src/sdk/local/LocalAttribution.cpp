@@ -13,7 +13,8 @@ std::string RawText(const Json& data) { return data.IsString() ? data.AsString()
 }  // namespace
 
 LocalAttribution::LocalAttribution(ServicesFile& file)
-    : delay(file.GetSeconds("attribution.delay")),
+    : outage(file, "attribution", "attribution"),
+      delay(file.GetSeconds("attribution.delay")),
       result(file.Get("attribution.result", Result::Success)),
       conversionData(RawText(file.Get("conversion_data", Json(Json::Members())))) {
     file.Read("attribution.app_open_data", [this](const Json& data) { appOpenData = RawText(data); });
@@ -21,16 +22,27 @@ LocalAttribution::LocalAttribution(ServicesFile& file)
 
 void LocalAttribution::Init(const std::string&, const std::string&, const Entity& owner,
                             ConversionDataListener& listener) {
+    outage.Check();
     report = {&owner, [this, &listener] { Report(listener); }};
 }
 
 void LocalAttribution::Start() {
+    outage.Check();
     if (result != Result::Silent) Mailbox::Post(report, delay);
 }
 
-void LocalAttribution::SendEvent(const std::string& name) { events.WriteEvent(name, {}); }
+std::string LocalAttribution::DeviceId() const {
+    outage.Check();
+    return "local-device";
+}
+
+void LocalAttribution::SendEvent(const std::string& name) {
+    outage.Check();
+    events.WriteEvent(name, {});
+}
 
 void LocalAttribution::LogAdRevenue(const AdRevenueRecord& record) {
+    outage.Check();
     events.Write({{"event", "af_ad_revenue"},
                   {"params", Json::Members(record.additionalParameters.begin(), record.additionalParameters.end())},
                   {"monetization_network", record.monetizationNetwork},
@@ -40,10 +52,14 @@ void LocalAttribution::LogAdRevenue(const AdRevenueRecord& record) {
 }
 
 void LocalAttribution::WriteLog(const std::string& method, const std::string& text) {
+    outage.Check();
     Log::Info("[Attribution] {} called with {}", method, text);
 }
 
-Json::Members LocalAttribution::ParseCallback(const std::string& data) { return Json::Parse(data).AsObject(); }
+Json::Members LocalAttribution::ParseCallback(const std::string& data) {
+    outage.Check();
+    return Json::Parse(data).AsObject();
+}
 
 void LocalAttribution::Report(ConversionDataListener& listener) const {
     if (result == Result::Error || Device::Current().reachability == Reachability::NotReachable) {

@@ -4,6 +4,7 @@
 
 #include "sdk/AttributionSdk.h"
 #include "sdk/local/EventFile.h"
+#include "sdk/local/Outage.h"
 
 class ServicesFile;
 
@@ -15,7 +16,7 @@ public:
     void Init(const std::string& devKey, const std::string& appId, const Entity& owner,
               ConversionDataListener& listener) override;
     void Start() override;
-    std::string DeviceId() const override { return "local-device"; }
+    std::string DeviceId() const override;
     void SendEvent(const std::string& name) override;
     void LogAdRevenue(const AdRevenueRecord& record) override;
     void WriteLog(const std::string& method, const std::string& text) override;
@@ -26,6 +27,7 @@ private:
 
     void Report(ConversionDataListener& listener) const;
 
+    Outage outage;
     float delay;
     Result result;
     std::string conversionData;

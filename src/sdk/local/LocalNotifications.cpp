@@ -14,17 +14,24 @@ constexpr std::size_t MaxScheduled = 500;
 LocalNotifications::LocalNotifications(ServicesFile& file)
     : delay(file.GetSeconds("notifications.delay")),
       answer(file.Get("notifications.permission", PermissionStatus::Allowed)),
-      throws(file.Get("notifications.throws", false)),
+      outage(file, "notifications", "notification"),
       path(PlayerFile("notifications.json")) {
     file.Read("notifications.opened_with", [this](const Json& data) { openedWith = data.AsString(); });
 }
 
+void LocalNotifications::RegisterChannel(const NotificationChannel& channel) {
+    outage.Check();
+    channels.insert(channel.id);
+}
+
 void LocalNotifications::CancelAll() {
+    outage.Check();
     schedule.clear();
     SaveSoon();
 }
 
 std::shared_ptr<const PermissionRequest> LocalNotifications::RequestPermission() {
+    outage.Check();
     if (!permission) {
         permission = std::make_shared<PermissionRequest>();
         Mailbox::Post({this, [this] { permission->status = answer; }}, delay);
@@ -33,7 +40,8 @@ std::shared_ptr<const PermissionRequest> LocalNotifications::RequestPermission()
 }
 
 void LocalNotifications::Send(const Notification& notification, const std::string& channelId) {
-    if (throws || schedule.size() >= MaxScheduled) throw std::runtime_error("The notification cannot be scheduled");
+    outage.Check();
+    if (schedule.size() >= MaxScheduled) throw std::runtime_error("The notification cannot be scheduled");
     if (!channels.contains(channelId)) throw std::runtime_error("There is no notification channel " + channelId);
 
     Json entry = Json::Members{{"title", notification.title},
@@ -45,6 +53,11 @@ void LocalNotifications::Send(const Notification& notification, const std::strin
     if (notification.repeatInterval) entry.Set("repeatSeconds", notification.repeatInterval->count());
     schedule.push_back(std::move(entry));
     SaveSoon();
+}
+
+std::optional<std::string> LocalNotifications::OpeningIntentData() const {
+    outage.Check();
+    return openedWith;
 }
 
 void LocalNotifications::SaveSoon() {

@@ -6,6 +6,7 @@
 #include "engine/core/Json.h"
 #include "engine/core/Ref.h"
 #include "sdk/NotificationSdk.h"
+#include "sdk/local/Outage.h"
 
 class ServicesFile;
 
@@ -15,11 +16,11 @@ public:
     explicit LocalNotifications(ServicesFile& file);
     ~LocalNotifications() override { Save(); }
 
-    void RegisterChannel(const NotificationChannel& channel) override { channels.insert(channel.id); }
+    void RegisterChannel(const NotificationChannel& channel) override;
     void CancelAll() override;
     std::shared_ptr<const PermissionRequest> RequestPermission() override;
     void Send(const Notification& notification, const std::string& channelId) override;
-    std::optional<std::string> OpeningIntentData() const override { return openedWith; }
+    std::optional<std::string> OpeningIntentData() const override;
 
 private:
     // A frame's changes are written together.
@@ -28,7 +29,7 @@ private:
 
     float delay;
     PermissionStatus answer;
-    bool throws;
+    Outage outage;
     std::optional<std::string> openedWith;
     std::filesystem::path path;
 

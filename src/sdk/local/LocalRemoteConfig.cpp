@@ -18,22 +18,37 @@ ConfigValue AsServed(const Json& value) {
 }  // namespace
 
 LocalRemoteConfig::LocalRemoteConfig(ServicesFile& file)
-    : delay(file.GetSeconds("fetch.delay")), result(file.Get("fetch.result", Result::Success)) {
+    : outage(file, "fetch", "remote-configuration"),
+      delay(file.GetSeconds("fetch.delay")),
+      result(file.Get("fetch.result", Result::Success)) {
     file.Read("remote_config", [this](const Json& values) {
         for (const auto& [key, value] : values.AsObject()) served.insert_or_assign(key, AsServed(value));
     });
 }
 
 void LocalRemoteConfig::SetDefaults(Json::Members values) {
+    outage.Check();
     defaults.clear();
     for (const auto& [key, value] : values) defaults.insert_or_assign(key, AsServed(value));
 }
 
 void LocalRemoteConfig::Fetch(std::chrono::seconds, Callback<FetchOutcome> onDone) {
+    outage.Check();
     Mailbox::Post({this, [this, onDone] { onDone(FinishFetch()); }}, delay);
 }
 
+FetchInfo LocalRemoteConfig::LastFetch() const {
+    outage.Check();
+    return lastFetch;
+}
+
+void LocalRemoteConfig::Activate() {
+    outage.Check();
+    active = fetched;
+}
+
 ConfigValue LocalRemoteConfig::GetValue(const std::string& key) const {
+    outage.Check();
     for (const Values* values : {&active, &defaults}) {
         if (const auto found = values->find(key); found != values->end()) return found->second;
     }

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "sdk/RemoteConfigSdk.h"
+#include "sdk/local/Outage.h"
 
 class ServicesFile;
 
@@ -14,8 +15,8 @@ public:
 
     void SetDefaults(Json::Members values) override;
     void Fetch(std::chrono::seconds cacheExpiry, Callback<FetchOutcome> onDone) override;
-    FetchInfo LastFetch() const override { return lastFetch; }
-    void Activate() override { active = fetched; }
+    FetchInfo LastFetch() const override;
+    void Activate() override;
     ConfigValue GetValue(const std::string& key) const override;
 
 private:
@@ -24,6 +25,7 @@ private:
 
     FetchOutcome FinishFetch();
 
+    Outage outage;
     float delay;
     Result result;
     Values served, fetched, active, defaults;

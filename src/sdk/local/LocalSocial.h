@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sdk/SocialSdk.h"
+#include "sdk/local/Outage.h"
 
 class ServicesFile;
 
@@ -9,11 +10,12 @@ class LocalSocial : public SocialSdk, public Entity {
 public:
     explicit LocalSocial(ServicesFile& file);
 
-    bool IsInitialized() const override { return isInitialized; }
+    bool IsInitialized() const override;
     void Init(Callback<> onDone, Callback<bool> onGameShown) override;
     void ActivateApp() override;
 
 private:
+    Outage outage;
     float delay, coverSeconds;
     bool fails;
     bool isInitialized = false;

@@ -38,7 +38,7 @@ bool HasCappingPassed(float timeCloseAds, EnumRemoteVariable capping) {
 UtcTime UtcNow() { return UtcTime(Calendar::PreciseNow().time_since_epoch() - Calendar::UtcOffset()); }
 
 void ReportEvent(const std::string& name, const std::string& placement) {
-    Sdk::Get<AttributionSdk>().SendEvent("af_" + name);
+    Sdk::Try<AttributionSdk>("SendEvent", [&](AttributionSdk& sdk) { sdk.SendEvent("af_" + name); });
     AnalyticsManager::Instance().LogAdsEvent(name, placement);
 }
 

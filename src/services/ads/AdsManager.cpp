@@ -55,7 +55,10 @@ void AdsManager::Describe(Fields& fields) {
 void AdsManager::OnCreate() {
     BecomeInstance();
     Mediation().onInitialized.Add(this, &AdsManager::OnSdkInitialized);
-    Mediation().SetUserId(Sdk::Get<AttributionSdk>().DeviceId());
+    const auto deviceId = [](const AttributionSdk& sdk) { return std::optional(sdk.DeviceId()); };
+    // Without the attribution service's name for the player, the mediation keeps its own.
+    const auto userId = Sdk::Ask<AttributionSdk>("DeviceId", std::optional<std::string>(), deviceId);
+    if (userId) Sdk::Try<AdMediation>("SetUserId", [&](AdMediation& sdk) { sdk.SetUserId(*userId); });
 }
 
 void AdsManager::OnFirstFrame() {
@@ -67,11 +70,17 @@ void AdsManager::OnFirstFrame() {
 void AdsManager::Init() {
     if (_isCallInit) return;
     _isCallInit = true;
-    Mediation().Initialize();
+    // A start that throws is one that never reports.
+    Sdk::Try<AdMediation>("Initialize", [](AdMediation& sdk) { sdk.Initialize(); });
 }
 
 void AdsManager::TryToReInit() {
-    if (CheckInternet() && !Mediation().IsInitialized()) Mediation().Initialize();
+    if (!CheckInternet() || IsMediationInitialized()) return;
+    Sdk::Try<AdMediation>("Initialize", [](AdMediation& sdk) { sdk.Initialize(); });
+}
+
+bool AdsManager::IsMediationInitialized() {
+    return Sdk::Ask<AdMediation>("IsInitialized", false, [](AdMediation& sdk) { return sdk.IsInitialized(); });
 }
 
 void AdsManager::OnSdkInitialized() {

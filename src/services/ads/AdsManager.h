@@ -113,8 +113,14 @@ private:
     void OnSdkInitialized();
     bool Has(TypeAds format) const;
     void After(float realSeconds, void (AdsManager::*method)());
+    // For its events; every call of it goes through `Sdk::Try`.
     static AdMediation& Mediation();
+    // Ask the mediation SDK, taking a call that throws for a false answer.
+    static bool IsMediationInitialized();
+    bool IsInterstitialReady() const;
+    bool IsRewardedReady() const;
 
+    void LoadInterstitialNow();
     void OnInterstitialNotReady(Callback<> actionDone, const std::string& placement);
     void ShowNativeInterOrFallBack();
     void PrepareNextInterstitial();
@@ -148,6 +154,7 @@ private:
     void OnMRecAdCollapsedEvent() {}
 
     void OnAdHiddenEvent();
+    void LoadAppOpen();
 
     void RegisterPaidEvent();
     void OnAdRevenuePaidEvent_Inter(const std::string& adUnitId, const AdImpression& impression);

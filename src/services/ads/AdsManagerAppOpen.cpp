@@ -1,3 +1,4 @@
+#include "sdk/Sdk.h"
 #include "services/Static.h"
 #include "services/ads/AdRules.h"
 #include "services/ads/AdsManager.h"
@@ -85,15 +86,17 @@ Routine AdsManager::IE_ShowLoadingAOA(float duration, Callback<> callback) {
 void AdsManager::InitializeAppOpen() { Mediation().AppOpen().onHidden.Add(this, &AdsManager::OnAdHiddenEvent); }
 
 void AdsManager::OnAdHiddenEvent() {
-    Mediation().AppOpen().Load(AppOpenAdUnitID);
+    LoadAppOpen();
     _timeCloseAOA = AdRules::UtcNow();
 }
 
 void AdsManager::ShowAppOpen() {
-    MediatedFullScreen& appOpen = Mediation().AppOpen();
-    if (appOpen.IsReady(AppOpenAdUnitID)) {
-        appOpen.Show(AppOpenAdUnitID);
-    } else {
-        appOpen.Load(AppOpenAdUnitID);
-    }
+    const auto isReady = [this](AdMediation& sdk) { return sdk.AppOpen().IsReady(AppOpenAdUnitID); };
+    if (!Sdk::Ask<AdMediation>("AppOpen.IsReady", false, isReady)) return LoadAppOpen();
+    Sdk::Try<AdMediation>("AppOpen.Show", [this](AdMediation& sdk) { sdk.AppOpen().Show(AppOpenAdUnitID); });
+}
+
+// A failed load of the app-open ad is not tried again.
+void AdsManager::LoadAppOpen() {
+    Sdk::Try<AdMediation>("AppOpen.Load", [this](AdMediation& sdk) { sdk.AppOpen().Load(AppOpenAdUnitID); });
 }

@@ -1,4 +1,5 @@
 #include "engine/core/Log.h"
+#include "sdk/Sdk.h"
 #include "services/ads/AdRules.h"
 #include "services/ads/AdsManager.h"
 #include "services/ads/InterstitialAdsLoop.h"
@@ -27,16 +28,24 @@ void AdsManager::InitializeInterstitialAds() {
     interstitial.onDisplayFailed.Add(this, &AdsManager::InterstitialOnAdDisplayFailedEvent);
     interstitial.onClicked.Add(this, &AdsManager::InterstitialOnAdClickedEvent);
     interstitial.onHidden.Add(this, &AdsManager::InterstitialOnAdHiddenEvent);
-    interstitial.Load(InterstitialAdUnitId);
+    LoadInterstitialNow();
 }
 
 void AdsManager::LoadInterstitial() {
     Log::Info("Load Full Ads");
-    if (!Mediation().IsInitialized()) return;
-    if (Mediation().Interstitial().IsReady(InterstitialAdUnitId)) {
-        return Log::Info("Load Full Ads - AdsIsReady - Not Load");
-    }
-    Mediation().Interstitial().Load(InterstitialAdUnitId);
+    if (!IsMediationInitialized()) return;
+    if (IsInterstitialReady()) return Log::Info("Load Full Ads - AdsIsReady - Not Load");
+    LoadInterstitialNow();
+}
+
+void AdsManager::LoadInterstitialNow() {
+    const auto load = [this](AdMediation& sdk) { sdk.Interstitial().Load(InterstitialAdUnitId); };
+    if (!Sdk::Try<AdMediation>("Interstitial.Load", load)) InterstitialOnAdLoadFailedEvent();
+}
+
+bool AdsManager::IsInterstitialReady() const {
+    const auto ask = [this](AdMediation& sdk) { return sdk.Interstitial().IsReady(InterstitialAdUnitId); };
+    return Sdk::Ask<AdMediation>("Interstitial.IsReady", false, ask);
 }
 
 void AdsManager::ShowInterstitial(Callback<> actionDone, const std::string& placement, bool ignoreCapping) {
@@ -56,11 +65,12 @@ void AdsManager::ShowInterstitial(Callback<> actionDone, const std::string& plac
     }
 
     AdRules::ReportEvent("inters_passed_capping_time", _intersPlacement);
-    if (!Mediation().Interstitial().IsReady(InterstitialAdUnitId)) return OnInterstitialNotReady(actionDone, placement);
+    if (!IsInterstitialReady()) return OnInterstitialNotReady(actionDone, placement);
     AdRules::ReportEvent("inters_available", _intersPlacement);
     Log::Info("ad ready, show ad");
     _callBackInters = actionDone;
-    Mediation().Interstitial().Show(InterstitialAdUnitId);
+    const auto show = [this](AdMediation& sdk) { sdk.Interstitial().Show(InterstitialAdUnitId); };
+    if (!Sdk::Try<AdMediation>("Interstitial.Show", show)) InterstitialOnAdDisplayFailedEvent();
 }
 
 void AdsManager::OnInterstitialNotReady(Callback<> actionDone, const std::string& placement) {

@@ -57,5 +57,5 @@ void AdsManager::OnAdRevenuePaidEvent(const std::string& /*adUnitId*/, const AdI
     AdRevenue::ReportImpression(parameters);
 
     texts.insert(texts.end(), {{"value", AdRevenue::ToText(impression.revenue)}, {"currency", Currency}});
-    Sdk::Get<AttributionSdk>().LogAdRevenue(record);
+    AdRevenue::ReportToAttribution(record);
 }

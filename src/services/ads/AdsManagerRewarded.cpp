@@ -1,4 +1,5 @@
 #include "engine/core/Log.h"
+#include "sdk/Sdk.h"
 #include "services/ads/AdRules.h"
 #include "services/ads/AdsManager.h"
 #include "services/ads/admob/AdmobManager.h"
@@ -16,17 +17,25 @@ void AdsManager::InitializeRewardedAds() {
 }
 
 void AdsManager::LoadRewardedAd() {
-    if (Mediation().IsInitialized()) Mediation().Rewarded().Load(RewardedAdUnitId);
+    if (!IsMediationInitialized()) return;
+    const auto load = [this](AdMediation& sdk) { sdk.Rewarded().Load(RewardedAdUnitId); };
+    if (!Sdk::Try<AdMediation>("Rewarded.Load", load)) RewardedOnAdLoadFailedEvent();
+}
+
+bool AdsManager::IsRewardedReady() const {
+    const auto ask = [this](AdMediation& sdk) { return sdk.Rewarded().IsReady(RewardedAdUnitId); };
+    return Sdk::Ask<AdMediation>("Rewarded.IsReady", false, ask);
 }
 
 void AdsManager::ShowRewarded(Callback<> callBack, const std::string& placement) {
     _rewardPlacement = placement;
     _isCanShowAOAWhenBackToGame = false;
     AdRules::ReportEvent("rewarded_call_show", _rewardPlacement);
-    if (Mediation().Rewarded().IsReady(RewardedAdUnitId)) {
+    if (IsRewardedReady()) {
         AdRules::ReportEvent("rewarded_available", _rewardPlacement);
         _callBackReward = callBack;
-        Mediation().Rewarded().Show(RewardedAdUnitId);
+        const auto show = [this](AdMediation& sdk) { sdk.Rewarded().Show(RewardedAdUnitId); };
+        if (!Sdk::Try<AdMediation>("Rewarded.Show", show)) RewardedOnAdDisplayFailedEvent();
     } else if (_isUseAdmobRewardBackFill) {
         AdmobManager::Instance().ShowRewarded(ThenRestartCapping(callBack), placement);
     }

@@ -1,5 +1,6 @@
 #include "engine/core/Log.h"
 #include "engine/core/Viewport.h"
+#include "sdk/Sdk.h"
 #include "services/ads/AdRules.h"
 #include "services/ads/AdsManager.h"
 #include "services/remote/RemoteConfigControl.h"
@@ -15,24 +16,32 @@ void AdsManager::InitializeBannerAds() {
 }
 
 void AdsManager::LoadBanner() {
-    MediatedView& banner = Mediation().Banner();
-    banner.Create(BannerAdUnitId, _defaultBannerPosition);
-    banner.SetExtraParameter(BannerAdUnitId, "adaptive_banner", "false");
-    banner.SetWidth(BannerAdUnitId, Viewport::Area().Width());
+    // A creation that throws is a load that fails, which the banner lets be.
+    Sdk::Try<AdMediation>("Banner.Create",
+                          [this](AdMediation& sdk) { sdk.Banner().Create(BannerAdUnitId, _defaultBannerPosition); });
+    Sdk::Try<AdMediation>("Banner.SetExtraParameter", [this](AdMediation& sdk) {
+        sdk.Banner().SetExtraParameter(BannerAdUnitId, "adaptive_banner", "false");
+    });
+    Sdk::Try<AdMediation>("Banner.SetWidth", [this](AdMediation& sdk) {
+        sdk.Banner().SetWidth(BannerAdUnitId, Viewport::Area().Width());
+    });
     if (_isShowBannerOnLoad) ShowBanner(_defaultBannerPosition);
 }
 
 void AdsManager::ShowBanner() {
-    if (IsRemoveAds()) return;
-    if (RemoteValue(EnumRemoteVariable::banner_ad_on_off).AsBool()) Mediation().Banner().Show(BannerAdUnitId);
+    if (IsRemoveAds() || !RemoteValue(EnumRemoteVariable::banner_ad_on_off).AsBool()) return;
+    Sdk::Try<AdMediation>("Banner.Show", [this](AdMediation& sdk) { sdk.Banner().Show(BannerAdUnitId); });
 }
 
 void AdsManager::ShowBanner(AdViewPosition viewPosition) {
-    Mediation().Banner().UpdatePosition(BannerAdUnitId, viewPosition);
+    Sdk::Try<AdMediation>("Banner.UpdatePosition",
+                          [&](AdMediation& sdk) { sdk.Banner().UpdatePosition(BannerAdUnitId, viewPosition); });
     ShowBanner();
 }
 
-void AdsManager::HideBanner() { Mediation().Banner().Hide(BannerAdUnitId); }
+void AdsManager::HideBanner() {
+    Sdk::Try<AdMediation>("Banner.Hide", [this](AdMediation& sdk) { sdk.Banner().Hide(BannerAdUnitId); });
+}
 
 void AdsManager::InitializeMRecAds() {
     MediatedView& mrec = Mediation().Mrec();
@@ -44,23 +53,29 @@ void AdsManager::InitializeMRecAds() {
     After(AdRules::ReloadDelay, &AdsManager::LoadMREC);
 }
 
-void AdsManager::LoadMREC() { Mediation().Mrec().Create(MrecAdUnitId(), _defaultMRECPosition); }
+void AdsManager::LoadMREC() {
+    Sdk::Try<AdMediation>("Mrec.Create",
+                          [this](AdMediation& sdk) { sdk.Mrec().Create(MrecAdUnitId(), _defaultMRECPosition); });
+}
 
 void AdsManager::ShowMRec() {
     if (IsRemoveAds() || !RemoteValue(EnumRemoteVariable::mrec_ad_on_off).AsBool()) return;
     Log::Info("Show MRec");
     _isMrecShow = true;
     OnShowMREC().Raise();
-    Mediation().Mrec().Show(MrecAdUnitId());
+    Sdk::Try<AdMediation>("Mrec.Show", [](AdMediation& sdk) { sdk.Mrec().Show(MrecAdUnitId()); });
 }
 
 void AdsManager::ShowMRec(Vec2 pixelPosition) {
-    Mediation().Mrec().UpdatePosition(MrecAdUnitId(), pixelPosition / Mediation().ScreenDensity());
+    Sdk::Try<AdMediation>("Mrec.UpdatePosition", [&](AdMediation& sdk) {
+        sdk.Mrec().UpdatePosition(MrecAdUnitId(), pixelPosition / sdk.ScreenDensity());
+    });
     ShowMRec();
 }
 
 void AdsManager::ShowMRec(AdViewPosition viewPosition) {
-    Mediation().Mrec().UpdatePosition(MrecAdUnitId(), viewPosition);
+    Sdk::Try<AdMediation>("Mrec.UpdatePosition",
+                          [&](AdMediation& sdk) { sdk.Mrec().UpdatePosition(MrecAdUnitId(), viewPosition); });
     ShowMRec();
 }
 
@@ -69,11 +84,16 @@ void AdsManager::ShowMRec(float xRatio, float yRatio) { ShowMRec(MrecPixelPositi
 void AdsManager::ShowMRecAboveBanner() { ShowMRec(AboveBanner.x, AboveBanner.y); }
 
 void AdsManager::HideMRec() {
-    Mediation().Mrec().Hide(MrecAdUnitId());
+    Sdk::Try<AdMediation>("Mrec.Hide", [](AdMediation& sdk) { sdk.Mrec().Hide(MrecAdUnitId()); });
     _isMrecShow = false;
 }
 
-Vec2 AdsManager::GetMRecPixelSize() { return MrecSize * Mediation().ScreenDensity(); }
+Vec2 AdsManager::GetMRecPixelSize() {
+    // Without an answer, a density-independent pixel is taken for one pixel.
+    constexpr float PlainDensity = 1;
+    return MrecSize * Sdk::Ask<AdMediation>("ScreenDensity", PlainDensity,
+                                            [](const AdMediation& sdk) { return sdk.ScreenDensity(); });
+}
 
 Vec2 AdsManager::MrecPixelPosition(Vec2 ratios) { return (Viewport::Area().Size() - GetMRecPixelSize()) * ratios; }
 

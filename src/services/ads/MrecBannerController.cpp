@@ -82,14 +82,15 @@ Routine MrecBannerController::IE_AutoClose() {
 }
 
 void MrecBannerController::ShowMREC() {
-    AdMediation& mediation = Sdk::Get<AdMediation>();
-    const Vec2 offset = AdsManager::MrecPixelPosition(MrecPlace) / mediation.ScreenDensity();
-    mediation.Mrec().UpdatePosition(AdsManager::MrecAdUnitId(), offset);
-    mediation.Mrec().Show(AdsManager::MrecAdUnitId());
+    const std::string adUnitId = AdsManager::MrecAdUnitId();
+    Sdk::Try<AdMediation>("Mrec.UpdatePosition", [&](AdMediation& sdk) {
+        sdk.Mrec().UpdatePosition(adUnitId, AdsManager::MrecPixelPosition(MrecPlace) / sdk.ScreenDensity());
+    });
+    Sdk::Try<AdMediation>("Mrec.Show", [&](AdMediation& sdk) { sdk.Mrec().Show(adUnitId); });
 }
 
 void MrecBannerController::HideMREC() {
-    Sdk::Get<AdMediation>().Mrec().Hide(AdsManager::MrecAdUnitId());
+    Sdk::Try<AdMediation>("Mrec.Hide", [](AdMediation& sdk) { sdk.Mrec().Hide(AdsManager::MrecAdUnitId()); });
     hasGivenWay = false;
 }
 

@@ -21,17 +21,8 @@ constexpr const char* LastTimePlayKey = "lastTimePlay";
 constexpr const char* DaysPlayedKey = "days_played";
 constexpr const char* HighLevelKey = "high_level";
 
-template <class Call>
-void CallSdk(Call call) {
-    try {
-        call(Sdk::Get<AnalyticsSdk>());
-    } catch (const std::exception& error) {
-        Log::Exception(error);
-    }
-}
-
 void Send(const std::string& name, const AnalyticsSdk::Parameters& parameters) {
-    CallSdk([&](AnalyticsSdk& sdk) { sdk.LogEvent(name, parameters); });
+    Sdk::Try<AnalyticsSdk>("LogEvent", [&](AnalyticsSdk& sdk) { sdk.LogEvent(name, parameters); });
 }
 
 void SendLevel(const std::string& name, int index, const std::string& modelName) {
@@ -176,5 +167,5 @@ void AnalyticsManager::LogAdsEvent(const std::string& eventName, const std::stri
 
 void AnalyticsManager::SetUserproperties(const std::string& nameP, const std::string& valP) {
     Log::Info("SetUserproperties:{}-{}", nameP, valP);
-    CallSdk([&](AnalyticsSdk& sdk) { sdk.SetUserProperty(nameP, valP); });
+    Sdk::Try<AnalyticsSdk>("SetUserProperty", [&](AnalyticsSdk& sdk) { sdk.SetUserProperty(nameP, valP); });
 }

@@ -11,7 +11,12 @@ CallbackList<>& FirebaseInitialize::OnInitDone() {
 }
 
 void FirebaseInitialize::OnFirstFrame() {
-    Sdk::Get<AnalyticsSdk>().CheckAndFixDependencies({this, &FirebaseInitialize::OnDependenciesChecked});
+    const auto check = [this](AnalyticsSdk& sdk) {
+        sdk.CheckAndFixDependencies({this, &FirebaseInitialize::OnDependenciesChecked});
+    };
+    // A check whose call threw has found the SDK unusable.
+    constexpr DependencyStatus Unusable = DependencyStatus::UnavailableOther;
+    if (!Sdk::Try<AnalyticsSdk>("CheckAndFixDependencies", check)) OnDependenciesChecked(Unusable);
 }
 
 void FirebaseInitialize::OnDependenciesChecked(DependencyStatus status) {
@@ -19,6 +24,6 @@ void FirebaseInitialize::OnDependenciesChecked(DependencyStatus status) {
         return Log::Error("Could not resolve all Firebase dependencies: {}", EnumName(status));
     }
     Log::Info("Firebase is ready!");
-    Sdk::Get<AnalyticsSdk>().CreateDefaultApp();
+    Sdk::Try<AnalyticsSdk>("CreateDefaultApp", [](AnalyticsSdk& sdk) { sdk.CreateDefaultApp(); });
     OnInitDone().Raise();
 }

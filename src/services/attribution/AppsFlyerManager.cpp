@@ -11,32 +11,31 @@ CallbackList<const std::string&>& AppsFlyerManager::OnConversionDataSuccess() {
 
 void AppsFlyerManager::Describe(Fields& fields) { fields.Optional("devKey", devKey); }
 
+// A start whose call threw is a request for conversion data that fails.
 void AppsFlyerManager::Init() {
-    auto& sdk = Sdk::Get<AttributionSdk>();
-    sdk.Init(devKey, PackageIdentifier, *this, *this);
-    sdk.Start();
+    const auto init = [this](AttributionSdk& sdk) { sdk.Init(devKey, PackageIdentifier, *this, *this); };
+    const bool isStarted = Sdk::Try<AttributionSdk>("Init", init) &&
+                           Sdk::Try<AttributionSdk>("Start", [](AttributionSdk& sdk) { sdk.Start(); });
+    if (!isStarted) onConversionDataFail("The attribution SDK could not be called.");
 }
 
 void AppsFlyerManager::onConversionDataSuccess(const std::string& conversionData) {
     if (std::exchange(_isInit, true)) return;
-    Sdk::Get<AttributionSdk>().WriteLog("onConversionDataSuccess", conversionData);
+    WriteLog("onConversionDataSuccess", conversionData);
     OnConversionDataSuccess().Raise(conversionData);
 }
 
-void AppsFlyerManager::onConversionDataFail(const std::string& error) {
-    Sdk::Get<AttributionSdk>().WriteLog("onConversionDataFail", error);
-}
+void AppsFlyerManager::onConversionDataFail(const std::string& error) { WriteLog("onConversionDataFail", error); }
 
 void AppsFlyerManager::onAppOpenAttribution(const std::string& attributionData) {
-    auto& sdk = Sdk::Get<AttributionSdk>();
-    sdk.WriteLog("onAppOpenAttribution", attributionData);
-    try {
-        sdk.ParseCallback(attributionData);
-    } catch (const std::exception& error) {
-        Log::Exception(error);
-    }
+    WriteLog("onAppOpenAttribution", attributionData);
+    Sdk::Try<AttributionSdk>("ParseCallback", [&](AttributionSdk& sdk) { sdk.ParseCallback(attributionData); });
 }
 
 void AppsFlyerManager::onAppOpenAttributionFailure(const std::string& error) {
-    Sdk::Get<AttributionSdk>().WriteLog("onAppOpenAttributionFailure", error);
+    WriteLog("onAppOpenAttributionFailure", error);
+}
+
+void AppsFlyerManager::WriteLog(const std::string& method, const std::string& text) {
+    Sdk::Try<AttributionSdk>("WriteLog", [&](AttributionSdk& sdk) { sdk.WriteLog(method, text); });
 }

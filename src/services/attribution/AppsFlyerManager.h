@@ -20,6 +20,7 @@ public:
 
 private:
     void OnCreate() override { BecomeInstance(); }
+    void WriteLog(const std::string& method, const std::string& text);
 
     std::string devKey;
     bool _isInit = false;

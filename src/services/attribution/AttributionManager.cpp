@@ -16,15 +16,12 @@ constexpr const char* OrganicSource = "organic";
 
 // None for malformed data, which leaves the decision to a later launch.
 std::optional<std::string> ReadMediaSource(const std::string& conversionData) {
-    try {
-        const Json data = Sdk::Get<AttributionSdk>().ParseCallback(conversionData);
-        const Json* source = data.Find("media_source");
-        if (!source || source->IsNull()) return OrganicSource;
-        return source->IsString() ? source->AsString() : source->Dump();
-    } catch (const std::exception& error) {
-        Log::Error("[AttributionManager] Failed to parse conversion data: {}", error.what());
-        return std::nullopt;
-    }
+    const auto parse = [&](AttributionSdk& sdk) { return std::optional<Json>(sdk.ParseCallback(conversionData)); };
+    const std::optional<Json> data = Sdk::Ask<AttributionSdk>("ParseCallback", std::optional<Json>(), parse);
+    if (!data) return std::nullopt;
+    const Json* source = data->Find("media_source");
+    if (!source || source->IsNull()) return OrganicSource;
+    return source->IsString() ? source->AsString() : source->Dump();
 }
 
 }  // namespace

@@ -9,12 +9,14 @@ constexpr const char* channelID = "channel_id";
 }  // namespace
 
 void NotificationHelper::Initialize(bool cancelPendingNotifications) {
-    auto& sdk = Sdk::Get<NotificationSdk>();
     if (!std::exchange(initialized, true)) {
-        sdk.RegisterChannel(
-            {channelID, "Default Channel", "Generic notifications", NotificationChannel::Importance::High});
+        Sdk::Try<NotificationSdk>("RegisterChannel", [](NotificationSdk& sdk) {
+            sdk.RegisterChannel(
+                {channelID, "Default Channel", "Generic notifications", NotificationChannel::Importance::High});
+        });
     }
-    if (cancelPendingNotifications) sdk.CancelAll();
+    const auto cancelAll = [](NotificationSdk& sdk) { sdk.CancelAll(); };
+    if (cancelPendingNotifications) Sdk::Try<NotificationSdk>("CancelAll", cancelAll);
     RequestPermision(nullptr);
 }
 
@@ -29,7 +31,8 @@ void NotificationHelper::SendNotification(const std::string& title, const std::s
                                     .largeIcon = smallIcon.empty() ? "" : largeIcon,
                                     .intentData = customData,
                                     .repeatInterval = repeatInterval};
-    Sdk::Get<NotificationSdk>().Send(notification, channelID);
+    // One that cannot be sent is skipped.
+    Sdk::Try<NotificationSdk>("Send", [&](NotificationSdk& sdk) { sdk.Send(notification, channelID); });
 }
 
 void NotificationHelper::RequestPermision(Callback<PermissionStatus> completeMethod) {
@@ -39,11 +42,15 @@ void NotificationHelper::RequestPermision(Callback<PermissionStatus> completeMet
 bool NotificationHelper::IsPermissionGranted() const { return request && request->status == PermissionStatus::Allowed; }
 
 std::optional<std::string> NotificationHelper::AppWasOpenFromNotification() const {
-    return Sdk::Get<NotificationSdk>().OpeningIntentData();
+    const auto ask = [](const NotificationSdk& sdk) { return sdk.OpeningIntentData(); };
+    return Sdk::Ask<NotificationSdk>("OpeningIntentData", std::optional<std::string>(), ask);
 }
 
 Routine NotificationHelper::AskPermission(Callback<PermissionStatus> completeMethod) {
-    request = Sdk::Get<NotificationSdk>().RequestPermission();
+    // A request whose call threw has not reached the player.
+    const auto notAsked = std::make_shared<const PermissionRequest>(PermissionRequest{PermissionStatus::NotRequested});
+    request = Sdk::Ask<NotificationSdk>("RequestPermission", notAsked,
+                                        [](NotificationSdk& sdk) { return sdk.RequestPermission(); });
     while (request->status == PermissionStatus::Pending) co_await NextFrame();
     completeMethod(request->status);
 }

@@ -127,7 +127,8 @@ Routine RateManager::LaunchReview() {
         co_await Finished(request);
         if (!reviewInfo) co_return;
     }
-    const auto launch = Sdk::Get<ReviewSdk>().LaunchReviewFlow(*reviewInfo);
+    const auto ask = [this](ReviewSdk& sdk) { return sdk.LaunchReviewFlow(*reviewInfo); };
+    const auto launch = Sdk::Ask<ReviewSdk>("LaunchReviewFlow", ReviewSdk::Failed(), ask);
     co_await launch->Done();
     reviewInfo.reset();
     if (launch->hasError) Sdk::Get<StoreLink>().OpenWebPage();
@@ -167,7 +168,8 @@ void RateManager::LightStars(int count) {
 }
 
 Routine RateManager::RequestReview(bool isForced) {
-    const auto request = Sdk::Get<ReviewSdk>().RequestReviewFlow();
+    const auto request = Sdk::Ask<ReviewSdk>("RequestReviewFlow", ReviewSdk::Failed(),
+                                             [](ReviewSdk& sdk) { return sdk.RequestReviewFlow(); });
     co_await request->Done();
     if (!request->hasError) {
         reviewInfo = request->reviewInfo;

@@ -30,6 +30,9 @@ void LogFailure(const FetchInfo& info) {
     }
 }
 
+// What a fetch whose call threw is taken for.
+const FetchInfo FailedFetch{FetchInfo::Status::Failure, FetchInfo::FailureReason::Error};
+
 }  // namespace
 
 CallbackList<>& RemoteConfigControl::OnFetchDone() { return AppSlot<FetchState>().onDone; }
@@ -62,22 +65,31 @@ void RemoteConfigControl::Init() {
         if (!value.IsNull()) defaults.emplace_back(variable.Name, std::move(value));
     }
     Log::Info("RemoteConfig configured and ready!");
-    Sdk::Get<RemoteConfigSdk>().SetDefaults(std::move(defaults));
+    Sdk::Try<RemoteConfigSdk>("SetDefaults", [&](RemoteConfigSdk& sdk) { sdk.SetDefaults(std::move(defaults)); });
     FetchDataAsync();
 }
 
 void RemoteConfigControl::FetchDataAsync() {
     Log::Info("Fetching data...");
-    Sdk::Get<RemoteConfigSdk>().Fetch(std::chrono::seconds::zero(), {this, &RemoteConfigControl::FetchComplete});
+    const auto fetch = [this](RemoteConfigSdk& sdk) {
+        sdk.Fetch(std::chrono::seconds::zero(), {this, &RemoteConfigControl::FetchComplete});
+    };
+    if (Sdk::Try<RemoteConfigSdk>("Fetch", fetch)) return;
+    LogOutcome(FetchOutcome::Faulted);
+    ActOn(FailedFetch);
 }
 
 void RemoteConfigControl::FetchComplete(FetchOutcome task) {
     LogOutcome(task);
-    auto& sdk = Sdk::Get<RemoteConfigSdk>();
-    const FetchInfo info = sdk.LastFetch();
+    ActOn(Sdk::Ask<RemoteConfigSdk>("LastFetch", FailedFetch,
+                                    [](const RemoteConfigSdk& sdk) { return sdk.LastFetch(); }));
+}
+
+void RemoteConfigControl::ActOn(const FetchInfo& info) {
     switch (info.status) {
         case FetchInfo::Status::Success:
-            sdk.Activate();
+            // Values that are not activated are read as they stood.
+            Sdk::Try<RemoteConfigSdk>("Activate", [](RemoteConfigSdk& sdk) { sdk.Activate(); });
             Log::Info("Remote data loaded and ready (last fetch time {}).", Calendar::Format(info.fetchTime));
             return RefreshProperties();
         case FetchInfo::Status::Failure: return LogFailure(info);
@@ -88,7 +100,9 @@ void RemoteConfigControl::FetchComplete(FetchOutcome task) {
 void RemoteConfigControl::RefreshProperties() {
     Log::Info("RefreshProperties_Start");
     for (RemoteVariableInfo& variable : _remoteVariableInfoSO->RemoteVariableInfos()) {
-        variable.SetValue(Sdk::Get<RemoteConfigSdk>().GetValue(variable.Name));
+        // A value that cannot be asked for has no reading, and the variable keeps the one that it had.
+        const auto value = [&](const RemoteConfigSdk& sdk) { return sdk.GetValue(variable.Name); };
+        variable.SetValue(Sdk::Ask<RemoteConfigSdk>("GetValue", ConfigValue(), value));
         variable.SaveData();
     }
     AppSlot<FetchState>().isDone = true;

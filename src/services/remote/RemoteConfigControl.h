@@ -9,6 +9,7 @@
 #include "services/remote/EnumRemoteVariable.h"
 
 enum class FetchOutcome;
+struct FetchInfo;
 struct RemoteVariableInfo;
 class RemoteVariableInfoSO;
 
@@ -32,6 +33,7 @@ private:
     void Init();
     void FetchDataAsync();
     void FetchComplete(FetchOutcome task);
+    void ActOn(const FetchInfo& info);
     void RefreshProperties();
 
     AssetRef<RemoteVariableInfoSO> _remoteVariableInfoSO;

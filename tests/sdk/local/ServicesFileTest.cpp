@@ -18,6 +18,8 @@ TEST_F(ServicesFileTest, ABadFileIsOneErrorThatNamesThePlace) {
         {R"({"fetch": {"delay": -1}})", "fetch.delay: a number of seconds cannot be negative"},
         {R"({"platform": "toaster"})", R"(platform: "toaster" is not one of desktop, android)"},
         {R"({"remote_config": []})", "remote_config: "},
+        {R"({"mediation": {"throws": "yes"}})", "mediation.throws: "},
+        {R"({"consent_form": {"throw": true}})", R"(unknown key "consent_form.throw")"},
     };
     for (const auto& [text, message] : cases) {
         EXPECT_THAT([&] { Relaunch(text); }, ThrowsMessage<ContentError>(HasSubstr(message))) << text;

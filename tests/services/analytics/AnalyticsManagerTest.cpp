@@ -1,4 +1,6 @@
 #include "framework/catalogues/SkinAsset.h"
+#include "sdk/AnalyticsSdk.h"
+#include "sdk/Sdk.h"
 #include "services/analytics/AnalyticsManager.h"
 #include "support/ServicesTest.h"
 
@@ -63,4 +65,34 @@ TEST_F(AnalyticsManagerTest, WithoutItsDependenciesNothingIsSetOrFetched) {
     Launch(R"({"analytics": {"dependencies": "unavailable_disabled"}})");
     EXPECT_EQ(Logged("Could not resolve all Firebase dependencies: UnavailableDisabled"), 1);
     EXPECT_EQ(Logged("SetUserproperties") + Logged("Fetching data..."), 0);
+}
+
+TEST_F(AnalyticsManagerTest, ADependencyCheckThatThrowsIsOneThatFails) {
+    // The two calls that the services file leaves alone.
+    struct Unusable : AnalyticsSdk {
+        explicit Unusable(bool isCheckBroken) : isCheckBroken(isCheckBroken) {}
+        void CheckAndFixDependencies(Callback<DependencyStatus> onDone) override {
+            if (isCheckBroken) throw std::runtime_error("no check");
+            onDone(DependencyStatus::Available);
+        }
+        void CreateDefaultApp() override { throw std::runtime_error("no app"); }
+        void LogEvent(const std::string&, const Parameters&) override {}
+        void SetUserProperty(const std::string&, const std::string&) override {}
+        bool isCheckBroken;
+    };
+    const auto launchWith = [this](bool isCheckBroken) {
+        Relaunch();
+        Sdk::Install<AnalyticsSdk, Unusable>(isCheckBroken);
+        RunStartUpHooks();
+        RunSeconds(0.5);
+    };
+
+    launchWith(true);
+    EXPECT_EQ(Logged("The analytics SDK failed in CheckAndFixDependencies: no check"), 1);
+    EXPECT_EQ(Logged("Could not resolve all Firebase dependencies: UnavailableOther"), 1);
+    EXPECT_EQ(Logged("Fetching data..."), 0);
+    // Without its default app the SDK still counts as ready.
+    launchWith(false);
+    EXPECT_EQ(Logged("The analytics SDK failed in CreateDefaultApp: no app"), 1);
+    EXPECT_EQ(Logged("Fetching data..."), 1);
 }

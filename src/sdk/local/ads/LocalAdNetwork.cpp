@@ -33,13 +33,20 @@ Vec2 PlaceOf(AdPosition position) {
 
 class HouseAd : public FullScreenAd, public Entity, public std::enable_shared_from_this<HouseAd> {
 public:
-    HouseAd(std::string adUnitId, bool isRewarded, AdResult result)
-        : adUnitId(std::move(adUnitId)), isRewarded(isRewarded), result(result) {}
+    HouseAd(Outage outage, std::string adUnitId, bool isRewarded, AdResult result)
+        : outage(std::move(outage)), adUnitId(std::move(adUnitId)), isRewarded(isRewarded), result(result) {}
 
-    std::optional<ResponseInfo> GetResponseInfo() const override { return HouseResponse(adUnitId); }
-    bool CanShow() const override { return !isUsed; }
+    std::optional<ResponseInfo> GetResponseInfo() const override {
+        outage.Check();
+        return HouseResponse(adUnitId);
+    }
+    bool CanShow() const override {
+        outage.Check();
+        return !isUsed;
+    }
 
     void Show(Callback<const AdReward&> onReward) override {
+        outage.Check();
         const FullScreenCard::Listeners listeners{
             WhileHeld([this] {
                 onFullScreenOpened.Raise();
@@ -62,6 +69,7 @@ private:
         return {this, [held = shared_from_this(), call] { call(); }};
     }
 
+    Outage outage;
     std::string adUnitId;
     bool isRewarded;
     AdResult result;
@@ -70,8 +78,9 @@ private:
 
 class HouseBannerView : public BannerView, public Entity {
 public:
-    HouseBannerView(AdSupply& supply, std::string adUnitId, AdSize size, AdPosition position)
-        : supply(supply),
+    HouseBannerView(Outage outage, AdSupply& supply, std::string adUnitId, AdSize size, AdPosition position)
+        : outage(std::move(outage)),
+          supply(supply),
           adUnitId(std::move(adUnitId)),
           view(size == AdSize::MediumRectangle ? HouseView::Kind::Mrec : HouseView::Kind::Banner) {
         view.SetPlace(PlaceOf(position));
@@ -81,13 +90,24 @@ public:
     }
 
     std::optional<ResponseInfo> GetResponseInfo() const override {
+        outage.Check();
         return view.IsFilled() ? std::optional(HouseResponse(adUnitId)) : std::nullopt;
     }
-    void Show() override { view.SetShown(true); }
-    void Hide() override { view.SetShown(false); }
-    bool IsCollapsible() const override { return isCollapsible; }
+    void Show() override {
+        outage.Check();
+        view.SetShown(true);
+    }
+    void Hide() override {
+        outage.Check();
+        view.SetShown(false);
+    }
+    bool IsCollapsible() const override {
+        outage.Check();
+        return isCollapsible;
+    }
 
     void Load(const AdRequest& request) override {
+        outage.Check();
         const auto onAnswer = [this, asksCollapsible = request.extras.contains("collapsible")](AdResult result) {
             if (!HasAd(result)) return onLoadFailed.Raise(AdSupply::NoFillMessage);
             isCollapsible = asksCollapsible;
@@ -104,6 +124,7 @@ private:
         onClicked.Raise();
     }
 
+    Outage outage;
     AdSupply& supply;
     std::string adUnitId;
     HouseView view;
@@ -113,13 +134,18 @@ private:
 }  // namespace
 
 LocalAdNetwork::LocalAdNetwork(ServicesFile& file)
-    : start(file, "ad_network"),
-      interstitials(file, "ad_network.interstitial"),
-      rewardedAds(file, "ad_network.rewarded"),
-      appOpenAds(file, "ad_network.app_open"),
-      banners(file, "ad_network.banner") {}
+    : outage(file, "ad_network", "ad-network"),
+      start(file, "ad_network"),
+      interstitials(file, "ad_network.interstitial", outage),
+      rewardedAds(file, "ad_network.rewarded", outage),
+      appOpenAds(file, "ad_network.app_open", outage),
+      banners(file, "ad_network.banner", outage) {}
+
+LocalAdNetwork::Format::Format(ServicesFile& file, const std::string& key, const Outage& network)
+    : outage(file, key, network), supply(file, key) {}
 
 void LocalAdNetwork::Initialize(Callback<const std::optional<AdapterStates>&> onComplete) {
+    outage.Check();
     const auto onAnswer = [this, onComplete](bool isUp) {
         if (!isUp) return onComplete(std::nullopt);
         isInitialized = true;
@@ -129,6 +155,7 @@ void LocalAdNetwork::Initialize(Callback<const std::optional<AdapterStates>&> on
 }
 
 void LocalAdNetwork::OpenAdInspector(Callback<const AdError&> onComplete) {
+    outage.Check();
     const auto open = [this, onComplete] {
         if (!isInitialized) return onComplete("The ad network has not started.");
         Log::Info("Ad inspector: the adapter {} is ready", AdapterName);
@@ -139,20 +166,24 @@ void LocalAdNetwork::OpenAdInspector(Callback<const AdError&> onComplete) {
 
 void LocalAdNetwork::Load(FullScreenFormat format, const std::string& adUnitId, const AdRequest&,
                           LoadCallback onComplete) {
-    const auto onAnswer = [format, adUnitId, onComplete](AdResult result) {
+    Format& offer = FormatOf(format);
+    offer.outage.Check();
+    const auto onAnswer = [&offer, format, adUnitId, onComplete](AdResult result) {
         if (result == AdResult::NoFill) return onComplete(nullptr, AdSupply::NoFillMessage);
         if (result == AdResult::Broken) return onComplete(nullptr, std::nullopt);
-        onComplete(std::make_shared<HouseAd>(adUnitId, format == FullScreenFormat::Rewarded, result), std::nullopt);
+        onComplete(std::make_shared<HouseAd>(offer.outage, adUnitId, format == FullScreenFormat::Rewarded, result),
+                   std::nullopt);
     };
-    SupplyOf(format).Request(adUnitId, {this, onAnswer});
+    offer.supply.Request(adUnitId, {this, onAnswer});
 }
 
 std::unique_ptr<BannerView> LocalAdNetwork::CreateBannerView(const std::string& adUnitId, AdSize size,
                                                              AdPosition position) {
-    return std::make_unique<HouseBannerView>(banners, adUnitId, size, position);
+    banners.outage.Check();
+    return std::make_unique<HouseBannerView>(banners.outage, banners.supply, adUnitId, size, position);
 }
 
-AdSupply& LocalAdNetwork::SupplyOf(FullScreenFormat format) {
+LocalAdNetwork::Format& LocalAdNetwork::FormatOf(FullScreenFormat format) {
     if (format == FullScreenFormat::Interstitial) return interstitials;
     return format == FullScreenFormat::Rewarded ? rewardedAds : appOpenAds;
 }

@@ -16,11 +16,13 @@ void SetStatus(ConsentStatus status) { SaveFile().SetString(StatusKey, EnumName(
 }  // namespace
 
 LocalConsent::LocalConsent(ServicesFile& file)
-    : need(file.Get("consent", Need::NotRequired)),
+    : outage(file, "consent_form", "consent"),
+      need(file.Get("consent", Need::NotRequired)),
       delay(file.GetSeconds("consent_form.delay")),
       formsFail(file.Get("consent_form.fails", false)) {}
 
 void LocalConsent::Update(const ConsentRequest&, Completion onComplete) {
+    outage.Check();
     const auto answer = [this, onComplete] {
         if (need == Need::Error) return onComplete("The consent service cannot be reached.");
         if (need == Need::NotRequired) {
@@ -34,23 +36,28 @@ void LocalConsent::Update(const ConsentRequest&, Completion onComplete) {
 }
 
 ConsentStatus LocalConsent::Status() const {
+    outage.Check();
     return EnumFromName<ConsentStatus>(SaveFile().GetString(StatusKey)).value_or(ConsentStatus::Unknown);
 }
 
 bool LocalConsent::CanRequestAds() const {
+    outage.Check();
     return Status() == ConsentStatus::NotRequired || Status() == ConsentStatus::Obtained;
 }
 
 bool LocalConsent::IsPrivacyOptionsRequired() const {
+    outage.Check();
     return Status() == ConsentStatus::Required || Status() == ConsentStatus::Obtained;
 }
 
 void LocalConsent::LoadAndShowConsentFormIfRequired(Completion onComplete) {
+    outage.Check();
     if (Status() != ConsentStatus::Required) return Complete(onComplete);
     OpenForm("templates/ads/consent-form.json", onComplete);
 }
 
 void LocalConsent::ShowPrivacyOptionsForm(Completion onComplete) {
+    outage.Check();
     if (!IsPrivacyOptionsRequired()) return Complete(onComplete, "No privacy options are required.");
     const Object* opened = OpenForm("templates/ads/privacy-form.json", onComplete);
     if (!opened) return;
@@ -59,6 +66,7 @@ void LocalConsent::ShowPrivacyOptionsForm(Completion onComplete) {
 }
 
 void LocalConsent::Reset() {
+    outage.Check();
     SaveFile().DeleteKey(StatusKey);
     SaveFile().DeleteKey(IsPersonalisedKey);
 }

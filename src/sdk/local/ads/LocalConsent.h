@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sdk/ads/UserConsent.h"
+#include "sdk/local/Outage.h"
 
 class Object;
 class ServicesFile;
@@ -25,6 +26,7 @@ private:
     void Complete(Completion onComplete, AdError error = std::nullopt);
     Object* OpenForm(const std::string& templatePath, Completion onComplete);
 
+    Outage outage;
     Need need;
     float delay;
     bool formsFail;

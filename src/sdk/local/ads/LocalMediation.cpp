@@ -18,10 +18,12 @@ Vec2 PlaceOf(AdViewPosition position) {
 
 }  // namespace
 
-LocalMediatedFullScreen::LocalMediatedFullScreen(ServicesFile& file, MediatedOffer offer, bool isRewarded)
-    : offer(offer), supply(file, offer.key), isRewarded(isRewarded) {}
+LocalMediatedFullScreen::LocalMediatedFullScreen(ServicesFile& file, const Outage& mediation, MediatedOffer offer,
+                                                 bool isRewarded)
+    : outage(file, offer.key, mediation), offer(offer), supply(file, offer.key), isRewarded(isRewarded) {}
 
 void LocalMediatedFullScreen::Load(const std::string& adUnitId) {
+    outage.Check();
     if (!loading.insert(adUnitId).second) return;
     const auto onAnswer = [this, adUnitId](AdResult result) {
         loading.erase(adUnitId);
@@ -32,7 +34,13 @@ void LocalMediatedFullScreen::Load(const std::string& adUnitId) {
     supply.Request(adUnitId, {this, onAnswer});
 }
 
+bool LocalMediatedFullScreen::IsReady(const std::string& adUnitId) const {
+    outage.Check();
+    return loaded.contains(adUnitId);
+}
+
 void LocalMediatedFullScreen::Show(const std::string& adUnitId) {
+    outage.Check();
     const auto raising = [this](const CallbackList<>& event) { return Callback<>(this, [&event] { event.Raise(); }); };
     const auto onOpened = [this, adUnitId] {
         onDisplayed.Raise();
@@ -45,8 +53,9 @@ void LocalMediatedFullScreen::Show(const std::string& adUnitId) {
     if (!isShown) Mailbox::Post(raising(onDisplayFailed));
 }
 
-LocalMediatedView::LocalMediatedView(ServicesFile& file, MediatedOffer offer, HouseView::Kind kind)
-    : offer(offer), supply(file, offer.key), kind(kind) {}
+LocalMediatedView::LocalMediatedView(ServicesFile& file, const Outage& mediation, MediatedOffer offer,
+                                     HouseView::Kind kind)
+    : outage(file, offer.key, mediation), offer(offer), supply(file, offer.key), kind(kind) {}
 
 HouseView& LocalMediatedView::View(const std::string& adUnitId) {
     const auto [entry, isNew] = views.try_emplace(adUnitId, kind);
@@ -59,6 +68,7 @@ HouseView& LocalMediatedView::View(const std::string& adUnitId) {
 }
 
 void LocalMediatedView::Create(const std::string& adUnitId, AdViewPosition position) {
+    outage.Check();
     if (!placed.contains(adUnitId)) UpdatePosition(adUnitId, position);
     if (View(adUnitId).IsFilled() || !loading.insert(adUnitId).second) return;
     const auto onAnswer = [this, adUnitId](AdResult result) {
@@ -71,34 +81,57 @@ void LocalMediatedView::Create(const std::string& adUnitId, AdViewPosition posit
 }
 
 void LocalMediatedView::SetWidth(const std::string& adUnitId, float width) {
+    outage.Check();
     HouseView& view = View(adUnitId);
     view.SetSize({std::max(width / HouseView::PixelsPerDp(), NarrowestBanner), view.Size().y});
 }
 
 void LocalMediatedView::UpdatePosition(const std::string& adUnitId, AdViewPosition position) {
+    outage.Check();
     placed.insert(adUnitId);
     View(adUnitId).SetPlace(PlaceOf(position));
 }
 
 void LocalMediatedView::UpdatePosition(const std::string& adUnitId, Vec2 offset) {
+    outage.Check();
     placed.insert(adUnitId);
     HouseView& view = View(adUnitId);
     view.SetPlace(offset / glm::max(HouseView::ScreenSize() - view.Size(), 1.0f));
 }
 
+void LocalMediatedView::Show(const std::string& adUnitId) {
+    outage.Check();
+    View(adUnitId).SetShown(true);
+}
+
+void LocalMediatedView::Hide(const std::string& adUnitId) {
+    outage.Check();
+    View(adUnitId).SetShown(false);
+}
+
 LocalMediation::LocalMediation(ServicesFile& file)
-    : start(file, "mediation"),
-      interstitial(file, {"mediation.interstitial", "INTER", 0.008}),
-      rewarded(file, {"mediation.rewarded", "REWARDED", 0.012}, true),
-      appOpen(file, {"mediation.app_open", "APPOPEN", 0.005}),
-      banner(file, {"mediation.banner", "BANNER", 0.0002}, HouseView::Kind::Banner),
-      mrec(file, {"mediation.mrec", "MREC", 0.0006}, HouseView::Kind::Mrec) {}
+    : outage(file, "mediation", "mediation"),
+      start(file, "mediation"),
+      interstitial(file, outage, {"mediation.interstitial", "INTER", 0.008}),
+      rewarded(file, outage, {"mediation.rewarded", "REWARDED", 0.012}, true),
+      appOpen(file, outage, {"mediation.app_open", "APPOPEN", 0.005}),
+      banner(file, outage, {"mediation.banner", "BANNER", 0.0002}, HouseView::Kind::Banner),
+      mrec(file, outage, {"mediation.mrec", "MREC", 0.0006}, HouseView::Kind::Mrec) {}
 
 void LocalMediation::Initialize() {
+    outage.Check();
     const auto onAnswer = [this](bool isUp) {
         if (isUp && !std::exchange(isInitialized, true)) onInitialized.Raise();
     };
     start.Attempt({this, onAnswer});
 }
 
-float LocalMediation::ScreenDensity() const { return HouseView::PixelsPerDp(); }
+bool LocalMediation::IsInitialized() const {
+    outage.Check();
+    return isInitialized;
+}
+
+float LocalMediation::ScreenDensity() const {
+    outage.Check();
+    return HouseView::PixelsPerDp();
+}

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "sdk/ads/AdMediation.h"
+#include "sdk/local/Outage.h"
 #include "sdk/local/ads/AdSupply.h"
 #include "sdk/local/ads/HouseView.h"
 
@@ -16,13 +17,15 @@ struct MediatedOffer {
 
 class LocalMediatedFullScreen : public MediatedFullScreen, public Entity {
 public:
-    LocalMediatedFullScreen(ServicesFile& file, MediatedOffer offer, bool isRewarded = false);
+    // Out of order with the whole mediation, or by the switch in its own section.
+    LocalMediatedFullScreen(ServicesFile& file, const Outage& mediation, MediatedOffer offer, bool isRewarded = false);
 
     void Load(const std::string& adUnitId) override;
-    bool IsReady(const std::string& adUnitId) const override { return loaded.contains(adUnitId); }
+    bool IsReady(const std::string& adUnitId) const override;
     void Show(const std::string& adUnitId) override;
 
 private:
+    Outage outage;
     MediatedOffer offer;
     AdSupply supply;
     bool isRewarded;
@@ -33,20 +36,21 @@ private:
 
 class LocalMediatedView : public MediatedView, public Entity {
 public:
-    LocalMediatedView(ServicesFile& file, MediatedOffer offer, HouseView::Kind kind);
+    LocalMediatedView(ServicesFile& file, const Outage& mediation, MediatedOffer offer, HouseView::Kind kind);
 
     // A view that exists stays where it is, and loads again if it is empty.
     void Create(const std::string& adUnitId, AdViewPosition position) override;
-    void SetExtraParameter(const std::string&, const std::string&, const std::string&) override {}
+    void SetExtraParameter(const std::string&, const std::string&, const std::string&) override { outage.Check(); }
     void SetWidth(const std::string& adUnitId, float width) override;
     void UpdatePosition(const std::string& adUnitId, AdViewPosition position) override;
     void UpdatePosition(const std::string& adUnitId, Vec2 offset) override;
-    void Show(const std::string& adUnitId) override { View(adUnitId).SetShown(true); }
-    void Hide(const std::string& adUnitId) override { View(adUnitId).SetShown(false); }
+    void Show(const std::string& adUnitId) override;
+    void Hide(const std::string& adUnitId) override;
 
 private:
     HouseView& View(const std::string& adUnitId);
 
+    Outage outage;
     MediatedOffer offer;
     AdSupply supply;
     HouseView::Kind kind;
@@ -60,10 +64,10 @@ class LocalMediation : public AdMediation, public Entity {
 public:
     explicit LocalMediation(ServicesFile& file);
 
-    void SetUserId(const std::string&) override {}
+    void SetUserId(const std::string&) override { outage.Check(); }
     // A start that fails is never answered. It reports once, however often it is asked.
     void Initialize() override;
-    bool IsInitialized() const override { return isInitialized; }
+    bool IsInitialized() const override;
     float ScreenDensity() const override;
 
     MediatedFullScreen& Interstitial() override { return interstitial; }
@@ -73,6 +77,7 @@ public:
     MediatedView& Mrec() override { return mrec; }
 
 private:
+    Outage outage;
     SdkStart start;
     LocalMediatedFullScreen interstitial, rewarded, appOpen;
     LocalMediatedView banner, mrec;

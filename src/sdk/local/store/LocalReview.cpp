@@ -13,9 +13,12 @@ constexpr const char* IssuedInfo = "local-review";
 }  // namespace
 
 LocalReview::LocalReview(ServicesFile& file)
-    : delay(file.GetSeconds("review.delay")), result(file.Get("review.result", Result::Success)) {}
+    : outage(file, "review", "review"),
+      delay(file.GetSeconds("review.delay")),
+      result(file.Get("review.result", Result::Success)) {}
 
 ReviewSdk::Operation LocalReview::RequestReviewFlow() {
+    outage.Check();
     const auto request = std::make_shared<ReviewOperation>();
     const auto answer = [this, request] {
         const bool fails =
@@ -27,6 +30,7 @@ ReviewSdk::Operation LocalReview::RequestReviewFlow() {
 }
 
 ReviewSdk::Operation LocalReview::LaunchReviewFlow(const std::string& reviewInfo) {
+    outage.Check();
     const auto launch = std::make_shared<ReviewOperation>();
     Mailbox::Post({this, [this, launch, reviewInfo] { Launch(launch, reviewInfo); }}, delay);
     return launch;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sdk/ReviewSdk.h"
+#include "sdk/local/Outage.h"
 
 class ServicesFile;
 
@@ -17,6 +18,7 @@ private:
 
     void Launch(const std::shared_ptr<ReviewOperation>& launch, const std::string& reviewInfo);
 
+    Outage outage;
     float delay;
     Result result;
 };

@@ -12,7 +12,10 @@ std::string AdmobAOAManager::GetID() { return RemoteValue(EnumRemoteVariable::OP
 void AdmobAOAManager::LoadAd() {
     DestroyAd();
     Log::Info("Loading app open ad.");
-    Sdk::Get<AdNetwork>().Load(FullScreenFormat::AppOpen, GetID(), AdRequest(), {this, &AdmobAOAManager::OnAdLoaded});
+    const auto load = [this](AdNetwork& sdk) {
+        sdk.Load(FullScreenFormat::AppOpen, GetID(), AdRequest(), {this, &AdmobAOAManager::OnAdLoaded});
+    };
+    if (!Sdk::Try<AdNetwork>("Load", load)) OnAdLoaded(nullptr, AdmobEvents::FailedCall);
 }
 
 void AdmobAOAManager::OnAdLoaded(std::shared_ptr<FullScreenAd> ad, const AdError& error) {
@@ -33,13 +36,14 @@ void AdmobAOAManager::RegisterEventHandlers(FullScreenAd& ad) {
 }
 
 bool AdmobAOAManager::IsReadyToShow() const {
-    return _appOpenAd && _appOpenAd->CanShow() && Calendar::Now() < _expireTime;
+    return AdmobEvents::CanShow(_appOpenAd.get()) && Calendar::Now() < _expireTime;
 }
 
 void AdmobAOAManager::ShowAd() {
     if (!IsReadyToShow()) return Log::Error("App open ad is not ready yet.");
     Log::Info("Showing app open ad.");
-    _appOpenAd->Show(nullptr);
+    // Not shown is the same ad tried again at the next show.
+    AdmobEvents::Show(*_appOpenAd, nullptr);
 }
 
 void AdmobAOAManager::DestroyAd() {

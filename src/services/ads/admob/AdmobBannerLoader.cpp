@@ -7,10 +7,17 @@
 
 void AdmobBannerLoader::Describe(Fields& fields) { fields.Required("_bannerAdUnitId", _bannerAdUnitId); }
 
+bool AdmobBannerLoader::IsCollapsible() const {
+    return _bannerView &&
+           Sdk::Ask<AdNetwork>("BannerView.IsCollapsible", false, [this] { return _bannerView->IsCollapsible(); });
+}
+
 void AdmobBannerLoader::CreateBannerView(AdSize adSize, AdPosition adPosition) {
     Log::Info("Creating banner view : {}", _bannerAdUnitId);
     DestroyBanner();
-    _bannerView = Sdk::Get<AdNetwork>().CreateBannerView(_bannerAdUnitId, adSize, adPosition);
+    const auto create = [&](AdNetwork& sdk) { return sdk.CreateBannerView(_bannerAdUnitId, adSize, adPosition); };
+    _bannerView = Sdk::Ask<AdNetwork>("CreateBannerView", std::unique_ptr<BannerView>(), create);
+    if (!_bannerView) return;
     ListenToAdEvents();
     Log::Info("Banner view created.");
 }
@@ -20,20 +27,21 @@ void AdmobBannerLoader::LoadBanner(AdSize adSize, AdPosition adPosition, bool is
     AdRequest request;
     if (isCollapsible) request.extras["collapsible"] = "bottom";
     Log::Info("Loading banner ad.");
-    _bannerView->Load(request);
+    const bool isAsked = _bannerView && Sdk::Try<AdNetwork>("BannerView.Load", [&] { _bannerView->Load(request); });
+    if (!isAsked) FailLoad(AdmobEvents::FailedCall);
     HideBanner();
 }
 
 void AdmobBannerLoader::ShowBanner() {
     if (!_bannerView) return;
     Log::Info("Showing banner view.");
-    _bannerView->Show();
+    Sdk::Try<AdNetwork>("BannerView.Show", [this] { _bannerView->Show(); });
 }
 
 void AdmobBannerLoader::HideBanner() {
     if (!_bannerView) return;
     Log::Info("Hiding banner view.");
-    _bannerView->Hide();
+    Sdk::Try<AdNetwork>("BannerView.Hide", [this] { _bannerView->Hide(); });
 }
 
 void AdmobBannerLoader::DestroyBanner() {
@@ -48,10 +56,12 @@ void AdmobBannerLoader::ListenToAdEvents() {
         Log::Info("Banner view loaded an ad with response : {}", AdmobEvents::ResponseText(*_bannerView));
         OnLoadSuccess();
     });
-    _bannerView->onLoadFailed.Add(this, [this](const std::string& error) {
-        Log::Error("Banner view failed to load an ad with error : {}", error);
-        OnLoadFail();
-    });
+    _bannerView->onLoadFailed.Add(this, &AdmobBannerLoader::FailLoad);
     _bannerView->onFullScreenOpened.Add(this, [this] { OnContentOpen(); });
     _bannerView->onFullScreenClosed.Add(this, [this] { OnContentClosed(); });
+}
+
+void AdmobBannerLoader::FailLoad(const std::string& error) {
+    Log::Error("Banner view failed to load an ad with error : {}", error);
+    OnLoadFail();
 }

@@ -12,7 +12,7 @@ public:
     void Describe(Fields& fields) override;
 
     void SetID(std::string id) { _bannerAdUnitId = std::move(id); }
-    bool IsCollapsible() const { return _bannerView && _bannerView->IsCollapsible(); }
+    bool IsCollapsible() const;
     // In place of the view there is.
     void CreateBannerView(AdSize adSize, AdPosition adPosition);
     // The size and the position count only where there is no view yet. The ad stays hidden until `ShowBanner`.
@@ -25,6 +25,7 @@ public:
 
 private:
     void ListenToAdEvents();
+    void FailLoad(const std::string& error);
 
     std::string _bannerAdUnitId;
     std::unique_ptr<BannerView> _bannerView;

@@ -1,6 +1,7 @@
 #include "services/ads/admob/AdmobEvents.h"
 
 #include "engine/core/Log.h"
+#include "sdk/Sdk.h"
 #include "services/ads/admob/AdmobManager.h"
 
 namespace AdmobEvents {
@@ -8,7 +9,7 @@ namespace AdmobEvents {
 void Watch(const Entity& owner, NetworkAd& ad, const std::string& subject, AdTypeEnum type) {
     ad.onPaid.Add(&owner, [&ad, subject, type](const AdValue& value) {
         Log::Info("{} paid {} {}.", subject, value.micros, value.currencyCode);
-        AdmobManager::LogAdRevenueAdmob(value, ad.GetResponseInfo(), type);
+        AdmobManager::LogAdRevenueAdmob(value, ResponseOf(ad), type);
     });
     const auto logAs = [&](CallbackList<>& event, std::string_view news) {
         event.Add(&owner, [subject, news] { Log::Info("{} {}", subject, news); });
@@ -26,6 +27,18 @@ void Watch(const Entity& owner, FullScreenAd& ad, const std::string& subject, Ad
     });
 }
 
-std::string ResponseText(const NetworkAd& ad) { return ad.GetResponseInfo().value_or(ResponseInfo()).text; }
+std::string ResponseText(const NetworkAd& ad) { return ResponseOf(ad).value_or(ResponseInfo()).text; }
+
+std::optional<ResponseInfo> ResponseOf(const NetworkAd& ad) {
+    return Sdk::Ask<AdNetwork>("GetResponseInfo", std::optional<ResponseInfo>(), [&] { return ad.GetResponseInfo(); });
+}
+
+bool CanShow(const FullScreenAd* ad) {
+    return ad && Sdk::Ask<AdNetwork>("CanShow", false, [ad] { return ad->CanShow(); });
+}
+
+bool Show(FullScreenAd& ad, Callback<const AdReward&> onReward) {
+    return Sdk::Try<AdNetwork>("Show", [&] { ad.Show(std::move(onReward)); });
+}
 
 }  // namespace AdmobEvents

@@ -14,4 +14,12 @@ void Watch(const Entity& owner, FullScreenAd& ad, const std::string& subject, Ad
 
 std::string ResponseText(const NetworkAd& ad);
 
+// The error that a load whose call threw is given, as if the network had answered so.
+inline constexpr const char* FailedCall = "The ad network could not be called.";
+
+// Each calls the network through `Sdk::Try`: a call that throws answers none, false, or false for "not shown".
+std::optional<ResponseInfo> ResponseOf(const NetworkAd& ad);
+bool CanShow(const FullScreenAd* ad);
+bool Show(FullScreenAd& ad, Callback<const AdReward&> onReward);
+
 }  // namespace AdmobEvents

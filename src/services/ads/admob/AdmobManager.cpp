@@ -80,5 +80,5 @@ void AdmobManager::LogAdRevenueAdmob(const AdValue& adValue, const std::optional
         {"precision", precision},
         {"currency", adValue.currencyCode},
     };
-    Sdk::Get<AttributionSdk>().LogAdRevenue(record);
+    AdRevenue::ReportToAttribution(record);
 }

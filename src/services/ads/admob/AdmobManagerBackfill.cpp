@@ -35,7 +35,8 @@ void AdmobManager::ShowInterstitial(Callback<> actionDone, const std::string& pl
             ReportInterstitialEvent("available");
             Log::Info("Showing interstitial ad.");
             _callBackInters = actionDone;
-            return _interstitialAd->Show(nullptr);
+            if (!AdmobEvents::Show(*_interstitialAd, nullptr)) OnInterstitialFailed();
+            return;
         }
         LoadInterstitial();
         Log::Error("Interstitial ad is not ready yet.");
@@ -44,7 +45,7 @@ void AdmobManager::ShowInterstitial(Callback<> actionDone, const std::string& pl
     actionDone();
 }
 
-bool AdmobManager::IsCanShowInterstitial() const { return _interstitialAd && _interstitialAd->CanShow(); }
+bool AdmobManager::IsCanShowInterstitial() const { return AdmobEvents::CanShow(_interstitialAd.get()); }
 
 void AdmobManager::ReportInterstitialEvent(std::string_view moment) const {
     AdRules::ReportEvent(fmt::format("inters_{}{}", _isInterstitialNormal ? "" : "image_", moment), _intersPlacement);
@@ -60,8 +61,11 @@ void AdmobManager::LoadInterstitial() {
     if (!_isInitialized) return;
     DestroyInterstitial();
     Log::Info("Loading interstitial ad.");
-    Sdk::Get<AdNetwork>().Load(FullScreenFormat::Interstitial, InterstitialAdUnitId, AdRequest(),
-                               {this, &AdmobManager::OnInterstitialLoaded});
+    const auto load = [this](AdNetwork& sdk) {
+        sdk.Load(FullScreenFormat::Interstitial, InterstitialAdUnitId, AdRequest(),
+                 {this, &AdmobManager::OnInterstitialLoaded});
+    };
+    if (!Sdk::Try<AdNetwork>("Load", load)) OnInterstitialLoaded(nullptr, AdmobEvents::FailedCall);
 }
 
 void AdmobManager::DestroyInterstitial() {
@@ -99,7 +103,7 @@ void AdmobManager::ShowRewarded(Callback<> callBack, const std::string& placemen
     _rewardPlacement = placement;
     SetIsCanShowAOAWhenBackToGame(false);
     AdRules::ReportEvent("rewarded_call_show", _rewardPlacement);
-    if (!_rewardedAd || !_rewardedAd->CanShow()) {
+    if (!AdmobEvents::CanShow(_rewardedAd.get())) {
         LoadRewarded();
         return Log::Error("Rewarded ad is not ready yet.");
     }
@@ -111,15 +115,17 @@ void AdmobManager::ShowRewarded(Callback<> callBack, const std::string& placemen
         AdRules::ReportEvent("rewarded_ad_completed", _rewardPlacement);
         Log::Info("Rewarded ad granted a reward: {} {}", reward.amount, reward.type);
     };
-    _rewardedAd->Show({this, onReward});
+    if (!AdmobEvents::Show(*_rewardedAd, {this, onReward})) PrepareNext(&AdmobManager::LoadRewarded);
 }
 
 void AdmobManager::LoadRewarded() {
     if (!_isInitialized) return;
     DestroyRewarded();
     Log::Info("Loading rewarded ad.");
-    Sdk::Get<AdNetwork>().Load(FullScreenFormat::Rewarded, RewardedAdUnitId, AdRequest(),
-                               {this, &AdmobManager::OnRewardedLoaded});
+    const auto load = [this](AdNetwork& sdk) {
+        sdk.Load(FullScreenFormat::Rewarded, RewardedAdUnitId, AdRequest(), {this, &AdmobManager::OnRewardedLoaded});
+    };
+    if (!Sdk::Try<AdNetwork>("Load", load)) OnRewardedLoaded(nullptr, AdmobEvents::FailedCall);
 }
 
 void AdmobManager::DestroyRewarded() {

@@ -8,7 +8,14 @@ namespace Brenu::GoogleMobileAds {
 
 namespace {
 
-UserConsent& Consent() { return Sdk::Get<UserConsent>(); }
+// The error of a call that threw, as if the SDK had answered so.
+constexpr const char* FailedCall = "The consent SDK could not be called.";
+
+// Runs one call of the consent SDK. One that throws completes at once with an error.
+void Ask(std::string_view call, const UserConsent::Completion& onComplete,
+         const std::function<void(UserConsent&, UserConsent::Completion)>& body) {
+    if (!Sdk::Try<UserConsent>(call, [&](UserConsent& sdk) { body(sdk, onComplete); })) onComplete(FailedCall);
+}
 
 }  // namespace
 
@@ -17,7 +24,9 @@ CallbackList<>& GoogleMobileAdsConsentController::OnChangePrivacyButtonStatus() 
     return AppSlot<Event>();
 }
 
-bool GoogleMobileAdsConsentController::CanRequestAds() { return Consent().CanRequestAds(); }
+bool GoogleMobileAdsConsentController::CanRequestAds() {
+    return Sdk::Ask<UserConsent>("CanRequestAds", false, [](const UserConsent& sdk) { return sdk.CanRequestAds(); });
+}
 
 void GoogleMobileAdsConsentController::OnFirstFrame() { SetPrivacyButtonStatus(false); }
 
@@ -25,25 +34,29 @@ void GoogleMobileAdsConsentController::GatherConsent(UserConsent::Completion onC
     Log::Info("Gathering consent.");
     const auto onUpdated = [this, onComplete](const AdError& error) {
         if (error || CanRequestAds()) return onComplete(error);
-        Consent().LoadAndShowConsentFormIfRequired(UpdateButtonThen(onComplete));
+        Ask("LoadAndShowConsentFormIfRequired", UpdateButtonThen(onComplete),
+            [](UserConsent& sdk, UserConsent::Completion done) { sdk.LoadAndShowConsentFormIfRequired(done); });
     };
     const ConsentRequest request{.tagForUnderAgeOfConsent = false,
                                  .debugGeography = DebugGeography::Disabled,
                                  .testDeviceIds = GoogleMobileAdsController::TestDeviceIds()};
-    Consent().Update(request, UpdateButtonThen({this, onUpdated}));
+    Ask("Update", UpdateButtonThen({this, onUpdated}),
+        [&request](UserConsent& sdk, UserConsent::Completion done) { sdk.Update(request, done); });
 }
 
 void GoogleMobileAdsConsentController::ShowPrivacyOptionsForm(UserConsent::Completion onComplete) {
     Log::Info("Showing privacy options form.");
-    Consent().ShowPrivacyOptionsForm(UpdateButtonThen(onComplete));
+    Ask("ShowPrivacyOptionsForm", UpdateButtonThen(onComplete),
+        [](UserConsent& sdk, UserConsent::Completion done) { sdk.ShowPrivacyOptionsForm(done); });
 }
 
 void GoogleMobileAdsConsentController::UpdatePrivacyButton() {
-    SetPrivacyButtonStatus(Consent().IsPrivacyOptionsRequired());
+    const auto isRequired = [](const UserConsent& sdk) { return sdk.IsPrivacyOptionsRequired(); };
+    SetPrivacyButtonStatus(Sdk::Ask<UserConsent>("IsPrivacyOptionsRequired", false, isRequired));
 }
 
 void GoogleMobileAdsConsentController::ResetConsentInformation() {
-    Consent().Reset();
+    Sdk::Try<UserConsent>("Reset", [](UserConsent& sdk) { sdk.Reset(); });
     UpdatePrivacyButton();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/tween/Tweens.h"
 #include "sdk/Sdk.h"
 #include "services/ads/AdsManager.h"
+#include "services/ads/admob/AdmobEvents.h"
 #include "services/ads/admob/AdmobManager.h"
 #include "services/ads/consent/GoogleMobileAdsConsentController.h"
 
@@ -37,10 +38,9 @@ void GoogleMobileAdsController::OnFirstFrame() {
     };
     Tweens::DelayedCall(LongestHold, Clock::Real, {this, stopWaiting});
 
-    AdNetwork& network = Sdk::Get<AdNetwork>();
-    network.SetIosAppPauseOnBackground(true);
-    network.SetRaiseEventsOnMainThread(true);
-    network.SetTestDeviceIds(TestDeviceIds());
+    Sdk::Try<AdNetwork>("SetIosAppPauseOnBackground", [](AdNetwork& sdk) { sdk.SetIosAppPauseOnBackground(true); });
+    Sdk::Try<AdNetwork>("SetRaiseEventsOnMainThread", [](AdNetwork& sdk) { sdk.SetRaiseEventsOnMainThread(true); });
+    Sdk::Try<AdNetwork>("SetTestDeviceIds", [](AdNetwork& sdk) { sdk.SetTestDeviceIds(TestDeviceIds()); });
 
     if (_consentController->CanRequestAds()) InitializeGoogleMobileAds();
     InitializeGoogleMobileAdsConsent();
@@ -52,7 +52,9 @@ void GoogleMobileAdsController::InitializeGoogleMobileAdsConsent() {
         if (error) {
             Log::Error("Failed to gather consent with error: {}", *error);
         } else {
-            Log::Info("Google Mobile Ads consent updated: {}", EnumName(Sdk::Get<UserConsent>().Status()));
+            const auto status = [](const UserConsent& sdk) { return sdk.Status(); };
+            Log::Info("Google Mobile Ads consent updated: {}",
+                      EnumName(Sdk::Ask<UserConsent>("Status", ConsentStatus::Unknown, status)));
         }
         InitializeGoogleMobileAds();
     };
@@ -68,7 +70,8 @@ void GoogleMobileAdsController::InitializeGoogleMobileAds() {
     AdsManager::Instance().Init();
     _isInitialized() = false;
     Log::Info("Google Mobile Ads Initializing.");
-    Sdk::Get<AdNetwork>().Initialize({this, &GoogleMobileAdsController::OnInitialized});
+    const auto start = [this](AdNetwork& sdk) { sdk.Initialize({this, &GoogleMobileAdsController::OnInitialized}); };
+    if (!Sdk::Try<AdNetwork>("Initialize", start)) OnInitialized(std::nullopt);
 }
 
 void GoogleMobileAdsController::OnInitialized(const std::optional<AdNetwork::AdapterStates>& adapters) {
@@ -96,7 +99,8 @@ void GoogleMobileAdsController::OpenAdInspector() {
         if (error) return Log::Error("Ad Inspector failed to open with error: {}", *error);
         Log::Info("Ad Inspector opened successfully.");
     };
-    Sdk::Get<AdNetwork>().OpenAdInspector({this, onComplete});
+    const auto open = [&](AdNetwork& sdk) { sdk.OpenAdInspector({this, onComplete}); };
+    if (!Sdk::Try<AdNetwork>("OpenAdInspector", open)) onComplete(AdmobEvents::FailedCall);
 }
 
 }  // namespace Brenu::GoogleMobileAds
