@@ -299,6 +299,14 @@ TEST_F(LevelContentTest, ABrokenLevelIsRefusedByFileAndElement) {
          R"-(<g id="eye" data-stroke="rim" stroke="#000" stroke-width="10">
              <ellipse cx="450" cy="40" rx="50" ry="10" transform="rotate(90 450 40)"/></g>)-",
          "eye: it passes the sheet's top edge by 15 units"},
+        // A turned square reaches out by its corners, further than the circle inside it.
+        {R"(<g id="shine" data-area="back"/>)",
+         R"-(<g id="shine" data-area="back"><rect x="820" y="400" width="80" height="80"
+                                                 transform="rotate(45 860 440)"/></g>)-",
+         "shine: it passes the sheet's right edge by 17 units"},
+        {R"(<g id="eye" data-stroke="rim"/>)",
+         R"(<g id="eye" data-stroke="rim"><polygon points="850,800 880,850 820,920"/></g>)",
+         "eye: it passes the sheet's bottom edge by 20 units"},
         {R"(id="eye")", R"(id="rim")", "rim: another element has the same id"},
         {R"( data-name="Broken")", "", "the <svg> root has no data-name"},
         {R"(viewBox="0 0 900 900")", R"(viewBox="-9 0 900 900")", "the viewBox of the <svg> root must be 0 0"},

@@ -88,12 +88,18 @@ std::optional<Rect> ShapeBounds(const SvgElement& element, const Affine& map) {
     const auto number = [&](std::string_view key) { return NumberOr(element, key, 0); };
     if (element.name == "circle") return around({number("cx"), number("cy")}, Vec2(number("r")));
     if (element.name == "ellipse") return around({number("cx"), number("cy")}, {number("rx"), number("ry")});
+    // The other shapes, as the path that draws the same outline: a turned rectangle reaches out by its corners.
+    std::string data;
+    if (element.name == "path") data = element.Attribute("d");
     if (element.name == "rect") {
-        const Vec2 corner(number("x"), number("y")), size(number("width"), number("height"));
-        return around(corner + size / 2.0f, size / 2.0f);
+        data = fmt::format("M{} {} h{} v{} h{} Z", number("x"), number("y"), number("width"), number("height"),
+                           -number("width"));
     }
-    if (element.name != "path") return std::nullopt;
-    const Region lines = Polygons::Mapped(ParseSvgPath(element.Attribute("d")), map);
+    if (element.name == "line")
+        data = fmt::format("M{} {} L{} {}", number("x1"), number("y1"), number("x2"), number("y2"));
+    if (element.name == "polygon" || element.name == "polyline") data = "M" + element.Attribute("points");
+    if (data.empty()) return std::nullopt;
+    const Region lines = Polygons::Mapped(ParseSvgPath(data), map);
     if (lines.empty()) return std::nullopt;
     return Polygons::Bounds(lines);
 }
