@@ -38,7 +38,10 @@ ColorContent ReadPalette(const SvgElement& element, Color right) {
     for (std::string word; words >> word;) palette.colors.push_back(ReadColor(word));
     if (palette.colors.empty()) return palette;
     const auto found = std::ranges::find(palette.colors, right);
-    if (found == palette.colors.end()) throw ContentError("its fill is not in its palette");
+    if (found == palette.colors.end()) {
+        throw ContentError(
+            "its fill is not in its palette; add it to data-palette, or fill it with one of those colours");
+    }
     palette.indexCorrect = static_cast<int>(found - palette.colors.begin());
     return palette;
 }
@@ -123,7 +126,9 @@ PictureFile::Area ReadArea(const SvgElement& element, const Sheet& sheet) {
         throw ContentError("it is a line with no fill, not a shape; fill it with its right colour");
     }
     const Region outlines = Polygons::Mapped(ParseSvgPath(data), sheet.toWorld * element.toRoot);
-    if (std::ranges::any_of(outlines, Polygons::CrossesItself)) throw ContentError("its outline crosses itself");
+    if (std::ranges::any_of(outlines, Polygons::CrossesItself)) {
+        throw ContentError("its outline crosses itself; move its points so that it goes round without crossing");
+    }
     CheckOnSheet(Polygons::Bounds(outlines), sheet);
     const FillRule rule = element.AttributeOr("fill-rule", "") == "evenodd" ? FillRule::EvenOdd : FillRule::NonZero;
     const Color color = ReadColor(element.Attribute("fill"));
@@ -154,7 +159,9 @@ void HideCoveredParts(std::vector<PictureFile::Area>& areas) {
             area->visible = Polygons::Subtract(area->visible, later->visible);
         }
         if (Polygons::Area(area->visible) < SmallestArea) {
-            throw ContentError(area->id + ": nothing of it is left to paint");
+            throw ContentError(area->id +
+                               ": nothing of it is left to paint; make it larger, or bring it out from under the areas "
+                               "after it");
         }
     }
 }
@@ -167,9 +174,12 @@ void ForEachIn(const SvgElement& root, std::string_view group, const std::functi
 
 // The stroke or area that an attribute of the element names.
 template <class Part>
-Part& NamedBy(const SvgElement& element, std::string_view key, std::vector<Part>& parts) {
+Part& NamedBy(const SvgElement& element, std::string_view key, std::vector<Part>& parts, std::string_view group) {
     const auto found = std::ranges::find(parts, element.Attribute(key), &Part::id);
-    if (found == parts.end()) throw ContentError(fmt::format("{} \"{}\" is unknown", key, element.Attribute(key)));
+    if (found == parts.end()) {
+        throw ContentError(
+            fmt::format("{} \"{}\" is unknown; give the id of one of the {}", key, element.Attribute(key), group));
+    }
     return *found;
 }
 
@@ -195,14 +205,16 @@ void ReadInto(PictureFile& file, const SvgElement& root) {
     ForEachIn(root, "areas", [&](const SvgElement& area) { file.areas.push_back(ReadArea(area, sheet)); });
     ForEachIn(root, "strokes", [&](const SvgElement& stroke) { file.strokes.push_back(ReadStroke(stroke, sheet)); });
     ForEachIn(root, "bonus", [&](const SvgElement& bonus) {
-        NamedBy(bonus, "data-area", file.areas).bonusIds.push_back(bonus.Attribute("id"));
+        NamedBy(bonus, "data-area", file.areas, "areas").bonusIds.push_back(bonus.Attribute("id"));
         if (const std::optional<Rect> ink = InkBounds(bonus, sheet.toWorld)) CheckOnSheet(*ink, sheet);
     });
     ForEachIn(root, "details", [&](const SvgElement& detail) {
-        NamedBy(detail, "data-stroke", file.strokes).detailIds.push_back(detail.Attribute("id"));
+        NamedBy(detail, "data-stroke", file.strokes, "strokes").detailIds.push_back(detail.Attribute("id"));
         if (const std::optional<Rect> ink = InkBounds(detail, sheet.toWorld)) CheckOnSheet(*ink, sheet);
     });
-    if (file.strokes.empty()) throw ContentError("there are no strokes");
+    if (file.strokes.empty()) {
+        throw ContentError("there are no strokes; put the lines to trace in the group \"strokes\"");
+    }
     HideCoveredParts(file.areas);
 }
 
