@@ -376,8 +376,7 @@ TEST_F(ContentTest, AFaultIsNamedOnceWithItsPlaceAndWhatToChange) {
         {"levels/broken.svg", R"(stroke-width="22">)", R"(stroke-width="22" fill="#000">)", "levels/broken",
          "levels/broken.svg: rim: it is a filled shape, not a line; make it a line again, with a stroke and no fill"},
         {"levels/broken.svg", "M19 19", "M-30 19", "levels/broken",
-         "levels/broken.svg: rim: it passes the sheet's left edge by 41 units; move it inside, or make the sheet "
-         "larger"},
+         "levels/broken.svg: rim: it passes the sheet's left edge by 41 units; move it inside"},
     };
     WriteContent("levels/broken.svg", SoundLevel);
     for (const auto& [file, good, bad, checked, fault] : cases) {

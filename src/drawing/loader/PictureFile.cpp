@@ -61,21 +61,21 @@ float EvenScale(const Affine& map) {
     return across;
 }
 
-// The finished picture is the sheet, and what lies past its edge is cut off.
+// The finished picture is the sheet, and what lies past its edge is cut off. The sheet begins at 0 0, so only its
+// right and bottom edges move out when it is made larger.
 void CheckOnSheet(const Rect& bounds, const Sheet& sheet) {
     const struct Side {
-        const char* edge;
+        const char *edge, *change;
         float past;
-    } sides[] = {{"left", sheet.bounds.min.x - bounds.min.x},
-                 {"right", bounds.max.x - sheet.bounds.max.x},
-                 {"top", bounds.max.y - sheet.bounds.max.y},
-                 {"bottom", sheet.bounds.min.y - bounds.min.y}};
+    } sides[] = {{"left", "move it inside", sheet.bounds.min.x - bounds.min.x},
+                 {"right", "move it inside, or make the sheet larger", bounds.max.x - sheet.bounds.max.x},
+                 {"top", "move it inside", bounds.max.y - sheet.bounds.max.y},
+                 {"bottom", "move it inside, or make the sheet larger", sheet.bounds.min.y - bounds.min.y}};
     const Side& farthest = *std::ranges::max_element(sides, {}, &Side::past);
     const float past = farthest.past * Sprite::ArtUnitsPerWorldUnit;
     if (past < SheetEdgeTolerance) return;
     throw ContentError(
-        fmt::format("it passes the sheet's {} edge by {:.0f} units; move it inside, or make the sheet larger",
-                    farthest.edge, past));
+        fmt::format("it passes the sheet's {} edge by {:.0f} units; {}", farthest.edge, past, farthest.change));
 }
 
 float NumberOr(const SvgElement& element, std::string_view key, float fallback) {
