@@ -125,6 +125,7 @@ PictureFile::Area ReadArea(const SvgElement& element, const Sheet& sheet) {
     if (element.AttributeOr("fill", "") == "none") {
         throw ContentError("it is a line with no fill, not a shape; fill it with its right colour");
     }
+    if (!element.attributes.contains("fill")) throw ContentError("it has no fill; fill it with its right colour");
     const Region outlines = Polygons::Mapped(ParseSvgPath(data), sheet.toWorld * element.toRoot);
     if (std::ranges::any_of(outlines, Polygons::CrossesItself)) {
         throw ContentError("its outline crosses itself; move its points so that it goes round without crossing");
