@@ -151,13 +151,14 @@ std::string Hex(const Color& color) {
 void CheckPalette(const PictureFile::Area& area) {
     std::vector<Color> colors = area.palette.colors;
     if (colors.size() < FewestColours || colors.size() > MostColours) {
-        throw ContentError(fmt::format("{}: its palette has {} colours, not 3 or 4", area.id, colors.size()));
+        throw ContentError(fmt::format("{}: its palette has {} colours; give it 3 or 4", area.id, colors.size()));
     }
     std::ranges::sort(colors, {}, Lightness);
     for (std::size_t i = 1; i < colors.size(); ++i) {
         if (Lightness(colors[i]) - Lightness(colors[i - 1]) < LeastLightnessStep) {
-            throw ContentError(fmt::format("{}: {} and {} are nearly as light as each other", area.id,
-                                           Hex(colors[i - 1]), Hex(colors[i])));
+            throw ContentError(
+                fmt::format("{}: {} and {} are nearly as light as each other; make one lighter or darker", area.id,
+                            Hex(colors[i - 1]), Hex(colors[i])));
         }
     }
 }
@@ -169,7 +170,7 @@ void CheckPalettes(const std::string& path) {
     const auto rightPlace = [](const PictureFile::Area& area) { return area.palette.indexCorrect; };
     const auto places = file.areas | std::views::transform(rightPlace);
     if (file.areas.size() > 2 && std::ranges::adjacent_find(places, std::ranges::not_equal_to{}) == places.end()) {
-        throw ContentError("the right colour is in the same place in every palette");
+        throw ContentError("the right colour is in the same place in every palette; move it in some of them");
     }
 }
 
@@ -338,10 +339,12 @@ TEST_F(ContentTest, APaletteThatIsHardToTellApartIsNamed) {
     const struct {
         std::string_view good, bad, fault;
     } cases[] = {
-        {"#ffd447 #3d56b0 #e8503f", "#ffd447 #4aa8e8 #e07ad6", "back: #e07ad6 and #4aa8e8 are nearly as light"},
-        {"#e8503f #fff0a0 #3d56b0", "#e8503f #fff0a0", "face: its palette has 2 colours, not 3 or 4"},
+        {"#ffd447 #3d56b0 #e8503f", "#ffd447 #4aa8e8 #e07ad6",
+         "back: #e07ad6 and #4aa8e8 are nearly as light as each other; make one lighter or darker"},
+        {"#e8503f #fff0a0 #3d56b0", "#e8503f #fff0a0", "face: its palette has 2 colours; give it 3 or 4"},
         {"#ffd447 #3d56b0 #e8503f", "#ffd447 #3d56b0 #e8503f #2f8f5b #fff0a0", "back: its palette has 5 colours"},
-        {"#8e5bc4 #3fc1b0 #c4e86b", "#c4e86b #3fc1b0 #8e5bc4", "levels/broken.svg: the right colour is in the same"},
+        {"#8e5bc4 #3fc1b0 #c4e86b", "#c4e86b #3fc1b0 #8e5bc4",
+         "levels/broken.svg: the right colour is in the same place in every palette; move it in some of them"},
     };
     WriteContent("levels/broken.svg", sound);
     EXPECT_THAT(FaultsIn("levels/broken"), testing::IsEmpty());
@@ -373,8 +376,7 @@ TEST_F(ContentTest, AFaultIsNamedOnceWithItsPlaceAndWhatToChange) {
         {"levels/broken.svg", R"(stroke-width="22">)", R"(stroke-width="22" fill="#000">)", "levels/broken",
          "levels/broken.svg: rim: it is a filled shape, not a line; make it a line again, with a stroke and no fill"},
         {"levels/broken.svg", "M19 19", "M-30 19", "levels/broken",
-         "levels/broken.svg: rim: it passes the sheet's left edge by 41 units; move it inside, or make the sheet "
-         "larger"},
+         "levels/broken.svg: rim: it passes the sheet's left edge by 41 units; move it inside"},
     };
     WriteContent("levels/broken.svg", SoundLevel);
     for (const auto& [file, good, bad, checked, fault] : cases) {

@@ -270,16 +270,23 @@ TEST_F(LevelContentTest, ABrokenLevelIsRefusedByFileAndElement) {
     const struct {
         std::string_view good, bad, error;
     } cases[] = {
-        {"H500 V500 H0", "H500 L0 500 H500", "back: its outline crosses itself"},
-        {"H99 V99", "H499 V500 H0", "back: nothing of it is left to paint"},
-        {"#f00 #00f", "#ff0 #00f", "back: its fill is not in its palette"},
+        {"H500 V500 H0", "H500 L0 500 H500",
+         "back: its outline crosses itself; move its points so that it goes round without crossing"},
+        {"H99 V99", "H499 V500 H0",
+         "back: nothing of it is left to paint; make it larger, or bring it out from under the areas after it"},
+        {"#f00 #00f", "#ff0 #00f",
+         "back: its fill is not in its palette; add it to data-palette, or fill it with one of those colours"},
         {R"(fill="#0f0")", R"-(style="fill:url(#shade)")-",
          R"-(front: "url(#shade)" is not a colour; give it as #rrggbb)-"},
         {R"(stroke-width="22")", R"(stroke-width="2mm")",
          R"(rim: "stroke-width" is "2mm", not a number of the file's)"},
-        {R"(data-palette="#0f0 #00f")", "", "front: it has no data-palette"},
-        {R"(data-area="back")", R"(data-area="side")", R"(shine: data-area "side" is unknown)"},
-        {R"(data-stroke="rim")", R"(data-stroke="lid")", R"(eye: data-stroke "lid" is unknown)"},
+        {R"(data-palette="#0f0 #00f")", "",
+         "front: it has no data-palette; give it 3 or 4 colours, its fill among them"},
+        {R"(fill="#0f0" )", "", "front: it has no fill; fill it with its right colour"},
+        {R"(data-area="back")", R"(data-area="side")",
+         R"(shine: data-area "side" is unknown; give the id of one of the areas)"},
+        {R"(data-stroke="rim")", R"(data-stroke="lid")",
+         R"(eye: data-stroke "lid" is unknown; give the id of one of the strokes)"},
         {"L70 70", "L70 70 M1 1 L2 2", "rim: the path must be one unbroken line"},
         {R"(id="rim")", R"-(id="rim" transform="scale(2 1)")-", "rim: its transform stretches or slants it"},
         {R"(<path id="rim" d="M19 19 L70 70"/>)", R"(<line id="rim" x1="19" y1="19" x2="70" y2="70"/>)",
@@ -291,7 +298,7 @@ TEST_F(LevelContentTest, ABrokenLevelIsRefusedByFileAndElement) {
          "rim: it is a filled shape, not a line; make it a line again, with a stroke and no fill"},
         {"H500 V500 H0", "H940 V500 H0",
          "back: it passes the sheet's right edge by 40 units; move it inside, or make the sheet larger"},
-        {"M19 19", "M19 -20", "rim: it passes the sheet's top edge by 31 units"},
+        {"M19 19", "M19 -20", "rim: it passes the sheet's top edge by 31 units; move it inside"},
         {R"(<g id="shine" data-area="back"/>)",
          R"(<g id="shine" data-area="back"><circle cx="880" cy="450" r="40"/></g>)",
          "shine: it passes the sheet's right edge by 20 units"},
@@ -299,6 +306,14 @@ TEST_F(LevelContentTest, ABrokenLevelIsRefusedByFileAndElement) {
          R"-(<g id="eye" data-stroke="rim" stroke="#000" stroke-width="10">
              <ellipse cx="450" cy="40" rx="50" ry="10" transform="rotate(90 450 40)"/></g>)-",
          "eye: it passes the sheet's top edge by 15 units"},
+        // A turned square reaches out by its corners, further than the circle inside it.
+        {R"(<g id="shine" data-area="back"/>)",
+         R"-(<g id="shine" data-area="back"><rect x="820" y="400" width="80" height="80"
+                                                 transform="rotate(45 860 440)"/></g>)-",
+         "shine: it passes the sheet's right edge by 17 units"},
+        {R"(<g id="eye" data-stroke="rim"/>)",
+         R"(<g id="eye" data-stroke="rim"><polygon points="850,800 880,850 820,920"/></g>)",
+         "eye: it passes the sheet's bottom edge by 20 units"},
         {R"(id="eye")", R"(id="rim")", "rim: another element has the same id"},
         {R"( data-name="Broken")", "", "the <svg> root has no data-name"},
         {R"(viewBox="0 0 900 900")", R"(viewBox="-9 0 900 900")", "the viewBox of the <svg> root must be 0 0"},
@@ -385,8 +400,7 @@ TEST_F(LevelContentTest, AnEditorsSlipIsNamedOnceWithWhatToChange) {
     const struct {
         std::string path, fault;
     } cases[] = {
-        {"levels/edited/12-selko.svg",
-         "rock: it passes the sheet's left edge by 96 units; move it inside, or make the sheet larger"},
+        {"levels/edited/12-selko.svg", "rock: it passes the sheet's left edge by 96 units; move it inside"},
         {"levels/edited/01-lumi.svg",
          "frill-line: it is a filled shape, not a line; make it a line again, with a stroke and no fill"},
     };

@@ -78,7 +78,10 @@ void AddArea(Level& level, const PictureFile::Area& area, const std::string& pat
 void LoadLevelTemplate(const std::string& path, Object& root) {
     const PictureFile file = PictureFile::Read(path);
     for (const PictureFile::Area& area : file.areas) {
-        if (area.palette.colors.empty()) throw ContentError(path + ": " + area.id + ": it has no data-palette");
+        if (area.palette.colors.empty()) {
+            throw ContentError(path + ": " + area.id +
+                               ": it has no data-palette; give it 3 or 4 colours, its fill among them");
+        }
     }
 
     auto& level = root.Add<Level>();

@@ -38,7 +38,10 @@ ColorContent ReadPalette(const SvgElement& element, Color right) {
     for (std::string word; words >> word;) palette.colors.push_back(ReadColor(word));
     if (palette.colors.empty()) return palette;
     const auto found = std::ranges::find(palette.colors, right);
-    if (found == palette.colors.end()) throw ContentError("its fill is not in its palette");
+    if (found == palette.colors.end()) {
+        throw ContentError(
+            "its fill is not in its palette; add it to data-palette, or fill it with one of those colours");
+    }
     palette.indexCorrect = static_cast<int>(found - palette.colors.begin());
     return palette;
 }
@@ -58,21 +61,21 @@ float EvenScale(const Affine& map) {
     return across;
 }
 
-// The finished picture is the sheet, and what lies past its edge is cut off.
+// The finished picture is the sheet, and what lies past its edge is cut off. The sheet begins at 0 0, so only its
+// right and bottom edges move out when it is made larger.
 void CheckOnSheet(const Rect& bounds, const Sheet& sheet) {
     const struct Side {
-        const char* edge;
+        const char *edge, *change;
         float past;
-    } sides[] = {{"left", sheet.bounds.min.x - bounds.min.x},
-                 {"right", bounds.max.x - sheet.bounds.max.x},
-                 {"top", bounds.max.y - sheet.bounds.max.y},
-                 {"bottom", sheet.bounds.min.y - bounds.min.y}};
+    } sides[] = {{"left", "move it inside", sheet.bounds.min.x - bounds.min.x},
+                 {"right", "move it inside, or make the sheet larger", bounds.max.x - sheet.bounds.max.x},
+                 {"top", "move it inside", bounds.max.y - sheet.bounds.max.y},
+                 {"bottom", "move it inside, or make the sheet larger", sheet.bounds.min.y - bounds.min.y}};
     const Side& farthest = *std::ranges::max_element(sides, {}, &Side::past);
     const float past = farthest.past * Sprite::ArtUnitsPerWorldUnit;
     if (past < SheetEdgeTolerance) return;
     throw ContentError(
-        fmt::format("it passes the sheet's {} edge by {:.0f} units; move it inside, or make the sheet larger",
-                    farthest.edge, past));
+        fmt::format("it passes the sheet's {} edge by {:.0f} units; {}", farthest.edge, past, farthest.change));
 }
 
 float NumberOr(const SvgElement& element, std::string_view key, float fallback) {
@@ -88,12 +91,18 @@ std::optional<Rect> ShapeBounds(const SvgElement& element, const Affine& map) {
     const auto number = [&](std::string_view key) { return NumberOr(element, key, 0); };
     if (element.name == "circle") return around({number("cx"), number("cy")}, Vec2(number("r")));
     if (element.name == "ellipse") return around({number("cx"), number("cy")}, {number("rx"), number("ry")});
+    // The other shapes, as the path that draws the same outline: a turned rectangle reaches out by its corners.
+    std::string data;
+    if (element.name == "path") data = element.Attribute("d");
     if (element.name == "rect") {
-        const Vec2 corner(number("x"), number("y")), size(number("width"), number("height"));
-        return around(corner + size / 2.0f, size / 2.0f);
+        data = fmt::format("M{} {} h{} v{} h{} Z", number("x"), number("y"), number("width"), number("height"),
+                           -number("width"));
     }
-    if (element.name != "path") return std::nullopt;
-    const Region lines = Polygons::Mapped(ParseSvgPath(element.Attribute("d")), map);
+    if (element.name == "line")
+        data = fmt::format("M{} {} L{} {}", number("x1"), number("y1"), number("x2"), number("y2"));
+    if (element.name == "polygon" || element.name == "polyline") data = "M" + element.Attribute("points");
+    if (data.empty()) return std::nullopt;
+    const Region lines = Polygons::Mapped(ParseSvgPath(data), map);
     if (lines.empty()) return std::nullopt;
     return Polygons::Bounds(lines);
 }
@@ -116,8 +125,11 @@ PictureFile::Area ReadArea(const SvgElement& element, const Sheet& sheet) {
     if (element.AttributeOr("fill", "") == "none") {
         throw ContentError("it is a line with no fill, not a shape; fill it with its right colour");
     }
+    if (!element.attributes.contains("fill")) throw ContentError("it has no fill; fill it with its right colour");
     const Region outlines = Polygons::Mapped(ParseSvgPath(data), sheet.toWorld * element.toRoot);
-    if (std::ranges::any_of(outlines, Polygons::CrossesItself)) throw ContentError("its outline crosses itself");
+    if (std::ranges::any_of(outlines, Polygons::CrossesItself)) {
+        throw ContentError("its outline crosses itself; move its points so that it goes round without crossing");
+    }
     CheckOnSheet(Polygons::Bounds(outlines), sheet);
     const FillRule rule = element.AttributeOr("fill-rule", "") == "evenodd" ? FillRule::EvenOdd : FillRule::NonZero;
     const Color color = ReadColor(element.Attribute("fill"));
@@ -148,7 +160,9 @@ void HideCoveredParts(std::vector<PictureFile::Area>& areas) {
             area->visible = Polygons::Subtract(area->visible, later->visible);
         }
         if (Polygons::Area(area->visible) < SmallestArea) {
-            throw ContentError(area->id + ": nothing of it is left to paint");
+            throw ContentError(area->id +
+                               ": nothing of it is left to paint; make it larger, or bring it out from under the areas "
+                               "after it");
         }
     }
 }
@@ -161,9 +175,12 @@ void ForEachIn(const SvgElement& root, std::string_view group, const std::functi
 
 // The stroke or area that an attribute of the element names.
 template <class Part>
-Part& NamedBy(const SvgElement& element, std::string_view key, std::vector<Part>& parts) {
+Part& NamedBy(const SvgElement& element, std::string_view key, std::vector<Part>& parts, std::string_view group) {
     const auto found = std::ranges::find(parts, element.Attribute(key), &Part::id);
-    if (found == parts.end()) throw ContentError(fmt::format("{} \"{}\" is unknown", key, element.Attribute(key)));
+    if (found == parts.end()) {
+        throw ContentError(
+            fmt::format("{} \"{}\" is unknown; give the id of one of the {}", key, element.Attribute(key), group));
+    }
     return *found;
 }
 
@@ -189,14 +206,16 @@ void ReadInto(PictureFile& file, const SvgElement& root) {
     ForEachIn(root, "areas", [&](const SvgElement& area) { file.areas.push_back(ReadArea(area, sheet)); });
     ForEachIn(root, "strokes", [&](const SvgElement& stroke) { file.strokes.push_back(ReadStroke(stroke, sheet)); });
     ForEachIn(root, "bonus", [&](const SvgElement& bonus) {
-        NamedBy(bonus, "data-area", file.areas).bonusIds.push_back(bonus.Attribute("id"));
+        NamedBy(bonus, "data-area", file.areas, "areas").bonusIds.push_back(bonus.Attribute("id"));
         if (const std::optional<Rect> ink = InkBounds(bonus, sheet.toWorld)) CheckOnSheet(*ink, sheet);
     });
     ForEachIn(root, "details", [&](const SvgElement& detail) {
-        NamedBy(detail, "data-stroke", file.strokes).detailIds.push_back(detail.Attribute("id"));
+        NamedBy(detail, "data-stroke", file.strokes, "strokes").detailIds.push_back(detail.Attribute("id"));
         if (const std::optional<Rect> ink = InkBounds(detail, sheet.toWorld)) CheckOnSheet(*ink, sheet);
     });
-    if (file.strokes.empty()) throw ContentError("there are no strokes");
+    if (file.strokes.empty()) {
+        throw ContentError("there are no strokes; put the lines to trace in the group \"strokes\"");
+    }
     HideCoveredParts(file.areas);
 }
 
