@@ -35,14 +35,17 @@ TEST_F(RemoteConfigControlTest, TheCacheAnswersUntilTheNextFetchEnds) {
 
 TEST_F(RemoteConfigControlTest, AFetchThatDoesNotSucceedIsLoggedAndSavesNothing) {
     const std::pair<const char*, const char*> cases[] = {
-        {"error", "Fetch failed for unknown reason"},
-        {"throttled", "Fetch throttled until 2027-03-10T15:37:00"},
-        {"pending", "Latest Fetch call still pending."},
-        {"canceled", "Fetch canceled."},
+        {R"("result": "error")", "Fetch failed for unknown reason"},
+        {R"("result": "throttled")", "Fetch throttled until 2027-03-10T15:37:00"},
+        {R"("result": "pending")", "Latest Fetch call still pending."},
+        {R"("result": "canceled")", "Fetch canceled."},
+        // A fetch whose call throws is one that fails.
+        {R"("throws": true)", "Fetch failed for unknown reason"},
     };
-    for (const auto& [result, line] : cases) {
-        Launch(fmt::format(R"({{"remote_config": {{"level_show_rate": 9}}, "fetch": {{"result": "{}"}}}})", result));
-        EXPECT_EQ(Logged(line), 1) << result;
+    for (const auto& [fetch, line] : cases) {
+        const int before = Logged(line);
+        Launch(fmt::format(R"({{"remote_config": {{"level_show_rate": 9}}, "fetch": {{{}}}}})", fetch));
+        EXPECT_EQ(Logged(line) - before, 1) << fetch;
         EXPECT_FALSE(RemoteConfigControl::IsFetchDone() || SaveFile().HasKey("RemoteVariable_level_show_rate"));
     }
 }
