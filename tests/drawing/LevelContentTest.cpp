@@ -298,6 +298,7 @@ TEST_F(LevelContentTest, ABrokenLevelIsRefusedByFileAndElement) {
          "rim: it is a filled shape, not a line; make it a line again, with a stroke and no fill"},
         {"H500 V500 H0", "H940 V500 H0",
          "back: it passes the sheet's right edge by 40 units; move it inside, or make the sheet larger"},
+        {"H500 V500 H0", "H901 V500 H0", "back: it passes the sheet's right edge by 1 unit; move it inside"},
         {"M19 19", "M19 -20", "rim: it passes the sheet's top edge by 31 units; move it inside"},
         {R"(<g id="shine" data-area="back"/>)",
          R"(<g id="shine" data-area="back"><circle cx="880" cy="450" r="40"/></g>)",

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
 #include <set>
 #include <sstream>
 
@@ -74,8 +75,9 @@ void CheckOnSheet(const Rect& bounds, const Sheet& sheet) {
     const Side& farthest = *std::ranges::max_element(sides, {}, &Side::past);
     const float past = farthest.past * Sprite::ArtUnitsPerWorldUnit;
     if (past < SheetEdgeTolerance) return;
-    throw ContentError(
-        fmt::format("it passes the sheet's {} edge by {:.0f} units; {}", farthest.edge, past, farthest.change));
+    const long shown = std::lround(past);
+    throw ContentError(fmt::format("it passes the sheet's {} edge by {} unit{}; {}", farthest.edge, shown,
+                                   shown == 1 ? "" : "s", farthest.change));
 }
 
 float NumberOr(const SvgElement& element, std::string_view key, float fallback) {
