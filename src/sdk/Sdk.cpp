@@ -4,13 +4,13 @@
 
 namespace Sdk {
 
-bool Guard(std::string_view service, std::string_view call, const std::function<void()>& body) {
+std::optional<std::string> Guard(std::string_view service, std::string_view call, const std::function<void()>& body) {
     try {
         body();
-        return true;
+        return std::nullopt;
     } catch (const std::exception& error) {
         Log::Error("The {} SDK failed in {}: {}", service, call, error.what());
-        return false;
+        return error.what();
     }
 }
 

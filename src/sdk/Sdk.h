@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <type_traits>
 #include <utility>
@@ -29,14 +31,15 @@ Interface& Get() {
     return *implementation;
 }
 
-// Runs `body` and answers whether it ran through. A throw is logged at error level, with the service and the call.
-bool Guard(std::string_view service, std::string_view call, const std::function<void()>& body);
+// Runs `body` and answers what it threw, or nothing when it ran through. A throw is logged at error level, with the
+// service and the call.
+std::optional<std::string> Guard(std::string_view service, std::string_view call, const std::function<void()>& body);
 
-// Runs `body`, one call into the service behind `Interface`, with the SDK as its argument or with none. A call that
-// throws is that service's failure: it is logged, and the answer is false, so that the caller takes the road of the
-// failure that the service itself would report. Nothing that the caller does after it is skipped.
+// Runs `body`, one call into the service behind `Interface`, with the SDK as its argument or with none, and answers
+// what it threw, or nothing. A call that throws is that service's failure: it is logged, so that the caller takes the
+// road of the failure that the service itself would report. Nothing that the caller does after it is skipped.
 template <class Interface, class Body>
-bool Try(std::string_view call, Body&& body) {
+std::optional<std::string> Fault(std::string_view call, Body&& body) {
     return Guard(Interface::ServiceName, call, [&] {
         if constexpr (std::is_invocable_v<Body&, Interface&>) {
             body(Get<Interface>());
@@ -44,6 +47,12 @@ bool Try(std::string_view call, Body&& body) {
             body();
         }
     });
+}
+
+// The same, answering whether the call ran through.
+template <class Interface, class Body>
+bool Try(std::string_view call, Body&& body) {
+    return !Fault<Interface>(call, std::forward<Body>(body));
 }
 
 // The same for a call that answers: `fallback` is the answer of one that throws.

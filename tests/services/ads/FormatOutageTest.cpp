@@ -142,6 +142,8 @@ TEST_F(FormatOutageTest, AShowThatThrowsTakesTheRoadOfAShowThatFails) {
         },
         true);
     EXPECT_EQ(Logged("The ad-network SDK failed in Show: no show"), 2);
+    EXPECT_EQ(Logged("Interstitial ad failed to open full screen content with error : no show"), 1);
+    EXPECT_EQ(Logged("Rewarded ad failed to open full screen content with error : no show"), 1);
 }
 
 TEST_F(FormatOutageTest, AFullScreenFormatThatThrowsFailsItsLoadsAndItsRequestsGoOn) {

@@ -42,7 +42,7 @@ bool AdmobAOAManager::IsReadyToShow() const {
 void AdmobAOAManager::ShowAd() {
     if (!IsReadyToShow()) return Log::Error("App open ad is not ready yet.");
     Log::Info("Showing app open ad.");
-    // Not shown is the same ad tried again at the next show.
+    // One that fails to show is the same ad tried again at the next show.
     AdmobEvents::Show(*_appOpenAd, nullptr);
 }
 

@@ -37,8 +37,9 @@ bool CanShow(const FullScreenAd* ad) {
     return ad && Sdk::Ask<AdNetwork>("CanShow", false, [ad] { return ad->CanShow(); });
 }
 
-bool Show(FullScreenAd& ad, Callback<const AdReward&> onReward) {
-    return Sdk::Try<AdNetwork>("Show", [&] { ad.Show(std::move(onReward)); });
+void Show(FullScreenAd& ad, Callback<const AdReward&> onReward) {
+    const std::optional<std::string> fault = Sdk::Fault<AdNetwork>("Show", [&] { ad.Show(std::move(onReward)); });
+    if (fault) ad.onFullScreenFailed.Raise(*fault);
 }
 
 }  // namespace AdmobEvents

@@ -17,9 +17,10 @@ std::string ResponseText(const NetworkAd& ad);
 // The error that a load whose call threw is given, as if the network had answered so.
 inline constexpr const char* FailedCall = "The ad network could not be called.";
 
-// Each calls the network through `Sdk::Try`: a call that throws answers none, false, or false for "not shown".
+// Each calls the network through `Sdk::Try`: a call that throws answers none or false.
 std::optional<ResponseInfo> ResponseOf(const NetworkAd& ad);
 bool CanShow(const FullScreenAd* ad);
-bool Show(FullScreenAd& ad, Callback<const AdReward&> onReward);
+// A show that throws is one that failed: the ad's `onFullScreenFailed` is raised with what it threw.
+void Show(FullScreenAd& ad, Callback<const AdReward&> onReward);
 
 }  // namespace AdmobEvents

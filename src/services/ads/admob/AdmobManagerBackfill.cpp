@@ -35,7 +35,7 @@ void AdmobManager::ShowInterstitial(Callback<> actionDone, const std::string& pl
             ReportInterstitialEvent("available");
             Log::Info("Showing interstitial ad.");
             _callBackInters = actionDone;
-            if (!AdmobEvents::Show(*_interstitialAd, nullptr)) OnInterstitialFailed();
+            AdmobEvents::Show(*_interstitialAd, nullptr);
             return;
         }
         LoadInterstitial();
@@ -115,7 +115,7 @@ void AdmobManager::ShowRewarded(Callback<> callBack, const std::string& placemen
         AdRules::ReportEvent("rewarded_ad_completed", _rewardPlacement);
         Log::Info("Rewarded ad granted a reward: {} {}", reward.amount, reward.type);
     };
-    if (!AdmobEvents::Show(*_rewardedAd, {this, onReward})) PrepareNext(&AdmobManager::LoadRewarded);
+    AdmobEvents::Show(*_rewardedAd, {this, onReward});
 }
 
 void AdmobManager::LoadRewarded() {
