@@ -23,8 +23,6 @@ namespace {
 constexpr auto MachineReadingInterval = 2s;
 // A signal does not end the wait for an event, so even a paused game looks up now and then.
 constexpr auto PausedInterval = 100ms;
-// The first stands still while the rest loads, and the second while its picture is painted whole again.
-constexpr int UnplayedFrames = 2;
 
 }  // namespace
 
@@ -53,7 +51,6 @@ void WindowHost::Run(std::function<void()> afterFirstFrame) {
     Audio::OpenDevice();
     LiveClock::Install(std::make_unique<MachineClock>());
     auto lastFrame = nextFrame = nextMachineReading = SteadyClock::now();
-    int unplayedFrames = UnplayedFrames;
     while (!Device::Current().wantsToQuit) {
         for (SDL_Event event; SDL_PollEvent(&event);) Handle(event);
         if (app->IsPaused()) {
@@ -64,9 +61,11 @@ void WindowHost::Run(std::function<void()> afterFirstFrame) {
         const std::chrono::duration<double> elapsed = now - std::exchange(lastFrame, now);
         if (now >= nextMachineReading && elapsed < MachineReadingInterval) ReadMachine();
         app->RunFrame(elapsed.count(), this);
-        if (afterFirstFrame) std::exchange(afterFirstFrame, nullptr)();
-        if (unplayedFrames > 0) {
-            --unplayedFrames;
+        if (afterFirstFrame) {
+            // Its picture was hurried, and is painted again whole while the frame stands.
+            ShowFrame();
+            std::exchange(afterFirstFrame, nullptr)();
+            // The first frame stood still meanwhile.
             lastFrame = SteadyClock::now();
         }
         if (const auto failure = Scenes::TakeFailure()) throw std::runtime_error(*failure);

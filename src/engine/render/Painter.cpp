@@ -102,6 +102,7 @@ void Painter::Parts::DrawChanges() {
     if (batches.All().size() > MostDrawCalls) MakeBatches(damage, background, Batches::Sharing::Calls);
 
     if (!pipeline) pipeline.emplace();
+    if (!isHurried) pipeline->LinkAll();
     if (isResized) framebuffer.emplace(size);
     pipeline->Draw(batches.All(), *framebuffer);
     isRoughlyPainted = isHurried;

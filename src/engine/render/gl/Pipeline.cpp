@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <array>
 #include <stdexcept>
 
@@ -115,7 +116,7 @@ void SetMask(const MaskUse& mask) {
 
 Pipeline::Pipeline() {
     // The one that a hurried picture takes.
-    Use(Shader::Color);
+    Link(Shader::Color);
     glGenBuffers(1, &buffer);
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
     SetAttribute(0, 2, GL_FLOAT, offsetof(Vertex, position));
@@ -190,20 +191,28 @@ Pipeline::Shader Pipeline::ShaderFor(const DrawState& state) {
     return state.tint.opacity < 255 ? Shader::SeeThrough : Shader::Plain;
 }
 
-void Pipeline::Use(Shader shader) {
+void Pipeline::LinkAll() {
+    if (std::ranges::all_of(programs, [](GLuint program) { return program != 0; })) return;
+    for (const Shader shader : {Shader::Plain, Shader::SeeThrough, Shader::Color, Shader::Fade, Shader::Mask}) {
+        Link(shader);
+    }
+    // The compiler holds some megabytes of its own until told that no more is to come.
+    glReleaseShaderCompiler();
+}
+
+GLuint Pipeline::Link(Shader shader) {
     static constexpr std::array Sources{PlainShader, SeeThroughShader, ColorShader, FadeShader, MaskShader};
     GLuint& program = programs[static_cast<std::size_t>(shader)];
-    if (!program) {
-        program = MakeProgram(Sources[static_cast<std::size_t>(shader)]);
-        if (shader == Shader::SeeThrough) opacityPlace = glGetUniformLocation(program, "opacity");
-        if (shader == Shader::Mask) cutoffPlace = glGetUniformLocation(program, "cutoff");
-    }
-    glUseProgram(program);
+    if (program) return program;
+    program = MakeProgram(Sources[static_cast<std::size_t>(shader)]);
+    if (shader == Shader::SeeThrough) opacityPlace = glGetUniformLocation(program, "opacity");
+    if (shader == Shader::Mask) cutoffPlace = glGetUniformLocation(program, "cutoff");
+    return program;
 }
 
 void Pipeline::Apply(const DrawState& state, Pixel2 windowSize) {
     const Shader shader = ShaderFor(state);
-    Use(shader);
+    glUseProgram(Link(shader));
     if (shader == Shader::Mask) glUniform1f(cutoffPlace, state.mask.alphaCutoff);
     if (shader == Shader::SeeThrough) glUniform1f(opacityPlace, static_cast<float>(state.tint.opacity) / 255);
     state.texture->Bind();

@@ -18,12 +18,14 @@ public:
     static void Finish();
     // Opaque.
     static Bitmap ReadWindow(Pixel2 windowSize);
+    // Only the shader of a hurried picture is linked at first.
+    void LinkAll();
 
 private:
     enum class Shader { Plain, SeeThrough, Color, Fade, Mask };
     static Shader ShaderFor(const DrawState& state);
-    // Links the shader when first asked for: software GL takes some milliseconds over each.
-    void Use(Shader shader);
+    // Software GL takes some milliseconds over each.
+    unsigned Link(Shader shader);
     void Upload(std::span<const Batches::Batch> batches, Pixel2 windowSize);
     void Apply(const DrawState& state, Pixel2 windowSize);
 
