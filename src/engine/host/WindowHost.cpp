@@ -41,6 +41,7 @@ WindowHost::WindowHost(const std::string& title, std::optional<Vec2> size, const
     });
     window.emplace(title, *size, Window::Kind::OnDisplay);
     painter.OpenPipeline();
+    painter.HurryNextPaint();
     launching.get();
     Viewport::SetWindowSize(window->PixelSize());
 }
@@ -61,8 +62,10 @@ void WindowHost::Run(std::function<void()> afterFirstFrame) {
         if (now >= nextMachineReading && elapsed < MachineReadingInterval) ReadMachine();
         app->RunFrame(elapsed.count(), this);
         if (afterFirstFrame) {
+            // Its picture was hurried, and is painted again whole while the frame stands.
+            ShowFrame();
             std::exchange(afterFirstFrame, nullptr)();
-            // The first frame stood still while the rest loaded.
+            // The first frame stood still meanwhile.
             lastFrame = SteadyClock::now();
         }
         if (const auto failure = Scenes::TakeFailure()) throw std::runtime_error(*failure);

@@ -35,7 +35,7 @@ struct Painter::Parts {
     const DrawItem* FindCover();
     // Fills `cover` and `shown`.
     void FindShown();
-    void MakeBatches(const Damage& damage, const ShownItem& background, bool savesCalls = false);
+    void MakeBatches(const Damage& damage, const ShownItem& background, Batches::Sharing sharing);
     void DrawChanges();
 
     RasterCache rasters;
@@ -47,6 +47,9 @@ struct Painter::Parts {
     std::vector<ShownItem> shown, paintedShown;
     const DrawItem* cover = nullptr;
     bool isPaintedInWindow = false;
+    bool hurriesNext = false;
+    // By one shader, in haste.
+    bool isRoughlyPainted = false;
 };
 
 const DrawItem* Painter::Parts::FindCover() {
@@ -70,8 +73,8 @@ void Painter::Parts::FindShown() {
     }
 }
 
-void Painter::Parts::MakeBatches(const Damage& damage, const ShownItem& background, bool savesCalls) {
-    batches.Clear(savesCalls);
+void Painter::Parts::MakeBatches(const Damage& damage, const ShownItem& background, Batches::Sharing sharing) {
+    batches.Clear(sharing);
     for (const Rect& region : damage.Boxes()) {
         if (!cover || !Encloses(Viewport::Area(), region)) batches.Add(background, false, region);
         for (const ShownItem& item : shown) batches.Add(item, item.item == cover, region);
@@ -86,19 +89,23 @@ void Painter::Parts::DrawChanges() {
     const Pixel2 size = Viewport::WindowSize();
     const bool isResized = !framebuffer || framebuffer->Size() != size;
     Damage damage = isResized ? Damage() : Damage::Between(paintedShown, shown);
-    if (isResized || list.background != painted.background) damage.Add({{0, 0}, size});
+    if (isResized || isRoughlyPainted || list.background != painted.background) damage.Add({{0, 0}, size});
     const DrawItem plain = PlainItem({{0, 0}, size}, list.background);
     const ShownItem background{&plain, {}, &rasters.Request(plain)};
-    MakeBatches(damage, background);
+    const bool isHurried = std::exchange(hurriesNext, false);
+    const auto sharing = isHurried ? Batches::Sharing::Shaders : Batches::Sharing::None;
+    MakeBatches(damage, background, sharing);
     if (batches.All().size() > MostDrawCalls && damage.Boxes().size() > 1) {
         damage.Join();
-        MakeBatches(damage, background);
+        MakeBatches(damage, background, sharing);
     }
-    if (batches.All().size() > MostDrawCalls) MakeBatches(damage, background, true);
+    if (batches.All().size() > MostDrawCalls) MakeBatches(damage, background, Batches::Sharing::Calls);
 
     if (!pipeline) pipeline.emplace();
+    if (!isHurried) pipeline->LinkAll();
     if (isResized) framebuffer.emplace(size);
     pipeline->Draw(batches.All(), *framebuffer);
+    isRoughlyPainted = isHurried;
     rasters.EndFrame();
 }
 
@@ -121,8 +128,10 @@ void Painter::OpenPipeline() {
     if (!parts->pipeline) parts->pipeline.emplace();
 }
 
+void Painter::HurryNextPaint() { parts->hurriesNext = true; }
+
 bool Painter::Paint() {
-    if (parts->isPaintedInWindow && parts->list == parts->painted) return false;
+    if (parts->isPaintedInWindow && parts->list == parts->painted && !parts->isRoughlyPainted) return false;
     parts->DrawChanges();
     parts->framebuffer->CopyToWindow();
     std::swap(parts->list, parts->painted);

@@ -15,9 +15,13 @@ public:
     DrawList& BeginList();
     // Does the slow part of painting the list ahead of time. It needs no GL, so any thread may do it.
     void Prepare();
-    // Compiles the shaders ahead of the first `Paint`, which software GL takes long over. Another thread may `Prepare`
-    // meanwhile.
+    // Compiles the shader that a hurried `Paint` takes, ahead of it: software GL takes long over it. Another thread may
+    // `Prepare` meanwhile.
     void OpenPipeline();
+    // The next `Paint` draws everything with one shader, for a first picture that comes sooner: software GL builds the
+    // code for each kind of call when it is first drawn, unless its cache on disk has it, and on a first launch that
+    // is most of the wait. Its pixels may be a shade or two from the usual, and the `Paint` after it draws them whole.
+    void HurryNextPaint();
     // Draws what has changed since the last time. Answers false, and draws nothing, when the list is the same.
     bool Paint();
     // The window has lost its picture: the next `Paint` fills it whatever its list.

@@ -119,6 +119,37 @@ TEST_F(PainterTest, DrawingOnlyTheChangesGivesThePictureThatDrawingEverythingDoe
     }
 }
 
+TEST_F(PainterTest, AHurriedPictureIsWithinAShadeOfTheUsualAndTheNextPaintDrawsItWhole) {
+    // Shades across the cover, which lies on the pixels, show where it is sampled.
+    WriteContent("cover.svg", R"svg(<svg viewBox="0 0 1440 2520"><linearGradient id="shade" x2="1" y2="0.3">
+        <stop offset="0" stop-color="#0a3"/><stop offset="1" stop-color="#f6c"/></linearGradient>
+        <rect width="1440" height="2520" fill="url(#shade)"/></svg>)svg");
+    PlaceSprite(Svg("cover.svg"));
+    // Plain, see-through and coloured, turned and not.
+    const std::array<std::pair<Color32, float>, 4> pictures{
+        {{White, 12}, {{255, 255, 255, 96}, 0}, {{255, 255, 255, 3}, 0}, {{40, 80, 200, 255}, 30}}};
+    for (std::size_t i = 0; i < pictures.size(); ++i) {
+        Object& picture = PlaceSprite(Svg("disc.svg"), pictures[i].first).GetObject();
+        picture.SetPosition({-3.1f + 2.05f * static_cast<float>(i), 1.37f * static_cast<float>(i) - 2, 0});
+        picture.SetLocalScale(0.55f);
+        picture.SetLocalRotation(FromEuler({0, 0, pictures[i].second}));
+    }
+    painter.HurryNextPaint();
+    Paint();
+    const Bitmap hurried = shot;
+    EXPECT_TRUE(Paint());
+    const Bitmap next = shot;
+    for (const Color32 background : {Blue, White}) {
+        Camera::Main()->background = background.ToColor();
+        Paint();
+    }
+    EXPECT_TRUE(next.pixels == shot.pixels);
+    const auto isNear = [](Color32 a, Color32 b) {
+        return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) <= 2;
+    };
+    EXPECT_TRUE(std::ranges::equal(hurried.pixels, shot.pixels, isNear));
+}
+
 TEST_F(PainterTest, AMaskHoldsOnlyWhatIsBelowIt) {
     Object& masked = Place(R"({"components": {"SpriteMask": {}}, "children": [{"name": "Brush", "components":
         {"LineRenderer": {"positions": [[-4, 0], [4, 0]], "width": 8, "color": "#f00"}}}]})");

@@ -118,12 +118,14 @@ void Batches::Add(const ShownItem& shown, bool isCover, const Rect& region) {
     const DrawItem& item = *shown.item;
     const Rect box = item.box.ClippedTo(region), clip = item.clip.ClippedTo(region);
     if (box.IsEmpty()) return;
+    // Blended, an opaque picture shows as it does unblended.
+    if (sharing == Sharing::Shaders) isCover = false;
     const bool interpolates = !isCover || !LiesOnPixels(item, *shown.raster);
     // The shader for fading edges always lays the colours over the pictures.
-    const Tint tint = item.fades ? Tint{} : shown.tint;
+    const Tint tint = item.fades || sharing == Sharing::Shaders ? Tint{} : shown.tint;
     const DrawState state{shown.raster->texture.get(), clip, item.mask, !isCover, interpolates, item.fades, tint};
     Batch* joined = JoinableBy(state, box);
-    if (!joined && savesCalls && tint.opacity < 255) {
+    if (!joined && sharing == Sharing::Calls && tint.opacity < 255) {
         DrawState colored = state;
         colored.tint = {};
         joined = JoinableBy(colored, box);

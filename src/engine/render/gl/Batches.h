@@ -35,10 +35,21 @@ public:
         Rect box;
     };
 
-    // With `savesCalls`, a faded picture joins a call that colours rather than start one of its own.
-    void Clear(bool savesCalls) {
+    // How far pictures that are drawn in different ways share calls and shaders.
+    enum class Sharing {
+        // Each is drawn in the quickest way for its kind.
+        None,
+        // A faded picture joins a call that colours rather than start one of its own, at the cost of a shade in some
+        // of its pixels.
+        Calls,
+        // Every picture but a mask's shape and one with fading edges is blended and coloured, by one shader. Software
+        // GL builds the code for each kind of call when it is first drawn, at some 30 ms each, unless its cache on
+        // disk has it. The pixels may come out a shade or two from those of the quicker shaders.
+        Shaders,
+    };
+    void Clear(Sharing sharing) {
         count = 0;
-        this->savesCalls = savesCalls;
+        this->sharing = sharing;
     }
     // What the item shows inside `region`; it must last until the batches are drawn. A cover is an opaque, upright
     // quad over the whole area.
@@ -53,5 +64,5 @@ private:
     // Those past `count` are kept for their memory.
     std::vector<Batch> batches;
     std::size_t count = 0;
-    bool savesCalls = false;
+    Sharing sharing = Sharing::None;
 };

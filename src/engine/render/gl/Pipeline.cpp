@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+#include <array>
 #include <stdexcept>
 
 namespace {
@@ -112,15 +114,9 @@ void SetMask(const MaskUse& mask) {
 
 }  // namespace
 
-Pipeline::Pipeline()
-    : plainProgram(MakeProgram(PlainShader)),
-      seeThroughProgram(MakeProgram(SeeThroughShader)),
-      colorProgram(MakeProgram(ColorShader)),
-      fadeProgram(MakeProgram(FadeShader)),
-      maskProgram(MakeProgram(MaskShader)) {
-    glReleaseShaderCompiler();
-    opacityPlace = glGetUniformLocation(seeThroughProgram, "opacity");
-    cutoffPlace = glGetUniformLocation(maskProgram, "cutoff");
+Pipeline::Pipeline() {
+    // The one that a hurried picture takes.
+    Link(Shader::Color);
     glGenBuffers(1, &buffer);
     glBindBuffer(GL_ARRAY_BUFFER, buffer);
     SetAttribute(0, 2, GL_FLOAT, offsetof(Vertex, position));
@@ -139,11 +135,7 @@ Pipeline::Pipeline()
 Pipeline::~Pipeline() {
     glDeleteBuffers(1, &buffer);
     glDeleteSamplers(1, &nearestSampler);
-    glDeleteProgram(plainProgram);
-    glDeleteProgram(seeThroughProgram);
-    glDeleteProgram(colorProgram);
-    glDeleteProgram(fadeProgram);
-    glDeleteProgram(maskProgram);
+    for (const GLuint program : programs) glDeleteProgram(program);
 }
 
 void Pipeline::Draw(std::span<const Batches::Batch> batches, Framebuffer& target) {
@@ -192,15 +184,37 @@ void Pipeline::Upload(std::span<const Batches::Batch> batches, Pixel2 windowSize
     glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, vertices.data());
 }
 
+Pipeline::Shader Pipeline::ShaderFor(const DrawState& state) {
+    if (state.mask.isShape) return Shader::Mask;
+    if (state.fades) return Shader::Fade;
+    if (state.tint.isColored) return Shader::Color;
+    return state.tint.opacity < 255 ? Shader::SeeThrough : Shader::Plain;
+}
+
+void Pipeline::LinkAll() {
+    if (std::ranges::all_of(programs, [](GLuint program) { return program != 0; })) return;
+    for (const Shader shader : {Shader::Plain, Shader::SeeThrough, Shader::Color, Shader::Fade, Shader::Mask}) {
+        Link(shader);
+    }
+    // The compiler holds some megabytes of its own until told that no more is to come.
+    glReleaseShaderCompiler();
+}
+
+GLuint Pipeline::Link(Shader shader) {
+    static constexpr std::array Sources{PlainShader, SeeThroughShader, ColorShader, FadeShader, MaskShader};
+    GLuint& program = programs[static_cast<std::size_t>(shader)];
+    if (program) return program;
+    program = MakeProgram(Sources[static_cast<std::size_t>(shader)]);
+    if (shader == Shader::SeeThrough) opacityPlace = glGetUniformLocation(program, "opacity");
+    if (shader == Shader::Mask) cutoffPlace = glGetUniformLocation(program, "cutoff");
+    return program;
+}
+
 void Pipeline::Apply(const DrawState& state, Pixel2 windowSize) {
-    const GLuint program = state.mask.isShape         ? maskProgram
-                           : state.fades              ? fadeProgram
-                           : state.tint.isColored     ? colorProgram
-                           : state.tint.opacity < 255 ? seeThroughProgram
-                                                      : plainProgram;
-    glUseProgram(program);
-    if (program == maskProgram) glUniform1f(cutoffPlace, state.mask.alphaCutoff);
-    if (program == seeThroughProgram) glUniform1f(opacityPlace, static_cast<float>(state.tint.opacity) / 255);
+    const Shader shader = ShaderFor(state);
+    glUseProgram(Link(shader));
+    if (shader == Shader::Mask) glUniform1f(cutoffPlace, state.mask.alphaCutoff);
+    if (shader == Shader::SeeThrough) glUniform1f(opacityPlace, static_cast<float>(state.tint.opacity) / 255);
     state.texture->Bind();
     glBindSampler(0, state.interpolates ? 0 : nearestSampler);
     SetEnabled(GL_BLEND, state.blends);
