@@ -80,29 +80,17 @@ void CheckOnSheet(const Rect& bounds, const Sheet& sheet) {
                                    shown == 1 ? "" : "s", farthest.change));
 }
 
-float NumberOr(const SvgElement& element, std::string_view key, float fallback) {
-    return element.attributes.contains(key) ? element.Number(key) : fallback;
-}
-
 // Around one shape, without its stroke; none for an element that draws nothing of its own.
 std::optional<Rect> ShapeBounds(const SvgElement& element, const Affine& map) {
     const auto around = [&](Vec2 center, Vec2 radii) {
         const Vec2 reach(glm::length(Vec2(map.x.x, map.y.x) * radii), glm::length(Vec2(map.x.y, map.y.y) * radii));
         return Rect(map * center - reach, map * center + reach);
     };
-    const auto number = [&](std::string_view key) { return NumberOr(element, key, 0); };
+    const auto number = [&](std::string_view key) { return element.NumberOr(key, 0); };
     if (element.name == "circle") return around({number("cx"), number("cy")}, Vec2(number("r")));
     if (element.name == "ellipse") return around({number("cx"), number("cy")}, {number("rx"), number("ry")});
     // The other shapes, as the path that draws the same outline: a turned rectangle reaches out by its corners.
-    std::string data;
-    if (element.name == "path") data = element.Attribute("d");
-    if (element.name == "rect") {
-        data = fmt::format("M{} {} h{} v{} h{} Z", number("x"), number("y"), number("width"), number("height"),
-                           -number("width"));
-    }
-    if (element.name == "line")
-        data = fmt::format("M{} {} L{} {}", number("x1"), number("y1"), number("x2"), number("y2"));
-    if (element.name == "polygon" || element.name == "polyline") data = "M" + element.Attribute("points");
+    const std::string data = SvgShapeData(element);
     if (data.empty()) return std::nullopt;
     const Region lines = Polygons::Mapped(ParseSvgPath(data), map);
     if (lines.empty()) return std::nullopt;
@@ -114,7 +102,7 @@ std::optional<Rect> InkBounds(const SvgElement& element, const Affine& toWorld) 
     const Affine map = toWorld * element.toRoot;
     std::optional<Rect> bounds = ShapeBounds(element, map);
     if (bounds && element.AttributeOr("stroke", "none") != "none") {
-        *bounds = bounds->Grown(NumberOr(element, "stroke-width", 1) / 2 * map.MaxScale());
+        *bounds = bounds->Grown(element.NumberOr("stroke-width", 1) / 2 * map.MaxScale());
     }
     for (const SvgElement& child : element.children) {
         if (const std::optional<Rect> inner = InkBounds(child, toWorld)) bounds = bounds ? bounds->With(*inner) : inner;

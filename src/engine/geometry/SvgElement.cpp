@@ -113,6 +113,15 @@ const SvgElement* Search(const SvgElement& element, std::string_view id) {
     return nullptr;
 }
 
+// The outline of a box whose corners are rounded by `radii`, none of which reach past its middle.
+std::string RoundedBoxData(Vec2 corner, Vec2 size, Vec2 radii) {
+    radii = glm::min(radii, size / 2.0f);
+    const Vec2 side = size - 2.0f * radii;
+    return fmt::format("M{0} {1} h{2} {4} {5} {6} v{3} {4} -{5} {6} h-{2} {4} -{5} -{6} v-{3} {4} {5} -{6} Z",
+                       corner.x + radii.x, corner.y, side.x, side.y, fmt::format("a{} {} 0 0 1", radii.x, radii.y),
+                       radii.x, radii.y);
+}
+
 }  // namespace
 
 SvgElement SvgElement::Parse(std::string_view text) {
@@ -142,6 +151,27 @@ float SvgElement::Number(std::string_view key) const {
         throw ContentError(fmt::format("\"{}\" is \"{}\", not a number of the file's units", key, text));
     }
     return value;
+}
+
+float SvgElement::NumberOr(std::string_view key, float fallback) const {
+    return attributes.contains(key) ? Number(key) : fallback;
+}
+
+std::string SvgShapeData(const SvgElement& shape) {
+    const auto pair = [&](const char* x, const char* y) { return Vec2(shape.NumberOr(x, 0), shape.NumberOr(y, 0)); };
+    const float rx = shape.NumberOr("rx", shape.NumberOr("ry", shape.NumberOr("r", 0)));
+    const Vec2 radii(rx, shape.NumberOr("ry", rx));
+
+    if (shape.name == "path") return shape.Attribute("d");
+    if (shape.name == "polyline") return "M" + shape.Attribute("points");
+    if (shape.name == "polygon") return "M" + shape.Attribute("points") + "Z";
+    if (shape.name == "rect") return RoundedBoxData(pair("x", "y"), pair("width", "height"), radii);
+    if (shape.name == "circle" || shape.name == "ellipse") {
+        return RoundedBoxData(pair("cx", "cy") - radii, 2.0f * radii, radii);
+    }
+    if (shape.name != "line") return "";
+    const Vec2 start = pair("x1", "y1"), end = pair("x2", "y2");
+    return fmt::format("M{} {} L{} {}", start.x, start.y, end.x, end.y);
 }
 
 const SvgElement& SvgElement::Find(std::string_view id) const {

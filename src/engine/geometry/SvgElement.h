@@ -19,6 +19,8 @@ struct SvgElement {
     std::string AttributeOr(std::string_view key, std::string fallback) const;
     // A length may end in "px", which is the unit of the file.
     float Number(std::string_view key) const;
+    // As `Number`, or `fallback` where the element has no such attribute.
+    float NumberOr(std::string_view key, float fallback) const;
     // The element of this id, at any depth below this one.
     const SvgElement& Find(std::string_view id) const;
 
@@ -28,6 +30,10 @@ struct SvgElement {
     // From its own units to those of the root: its `transform`, after those of the groups around it.
     Affine toRoot;
 };
+
+// The path data that draws a shape's outline: of a <path>, a <rect> with its rounded corners, a <circle>, an
+// <ellipse>, a <line>, a <polyline> or a <polygon>. Empty for an element that is no shape.
+std::string SvgShapeData(const SvgElement& shape);
 
 // The width and height of a sheet by the `viewBox` of its root, which must start at 0 0.
 Vec2 SvgSheetSize(std::string_view viewBox);
