@@ -73,10 +73,9 @@ const Object& Holder(const Object& object) {
     return *holder;
 }
 
-// In the column through which the message moves: the ad views, and of the screen in front the controls, the labels
-// and what an `MrecDodger` lifts over the MREC.
-std::vector<Obstacle> Obstacles(const Rect& column, const Object& message) {
-    const std::vector<Rect> ads = AdViews::Shown();
+// In the column through which the message moves: the ad views that show, `ads`, and of the screen in front the
+// controls, the labels and what an `MrecDodger` lifts over the MREC.
+std::vector<Obstacle> Obstacles(const std::vector<Rect>& ads, const Rect& column, const Object& message) {
     std::vector<Obstacle> obstacles(ads.begin(), ads.end());
     // One walk, as there are many components.
     for (Component* component : World::FindAll<Component>()) {
@@ -127,7 +126,7 @@ float SaveNotice::Lift(const Rect& own, float pixelsPerUnit) const {
     if (std::ranges::all_of(ads, [&own](const Rect& ad) { return ad.ClippedTo(own).IsEmpty(); })) return 0;
 
     const float gap = Gap * pixelsPerUnit;
-    const std::vector<Obstacle> obstacles = Obstacles(own.Grown(gap), *message);
+    const std::vector<Obstacle> obstacles = Obstacles(ads, own.Grown(gap), *message);
     const auto isClear = [&](float pixels) {
         const Rect raised = Raised(own, pixels);
         // Half the gap, so that a neighbour just a gap away is not met by a rounding error.
