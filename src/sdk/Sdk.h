@@ -31,6 +31,16 @@ Interface& Get() {
     return *implementation;
 }
 
+// Calls `body` with the SDK behind `Interface`, or with nothing where it takes nothing, and answers what it answers.
+template <class Interface, class Body>
+decltype(auto) Call(Body& body) {
+    if constexpr (std::is_invocable_v<Body&, Interface&>) {
+        return body(Get<Interface>());
+    } else {
+        return body();
+    }
+}
+
 // Runs `body` and answers what it threw, or nothing when it ran through. A throw is logged at error level, with the
 // service and the call.
 std::optional<std::string> Guard(std::string_view service, std::string_view call, const std::function<void()>& body);
@@ -40,13 +50,7 @@ std::optional<std::string> Guard(std::string_view service, std::string_view call
 // road of the failure that the service itself would report. Nothing that the caller does after it is skipped.
 template <class Interface, class Body>
 std::optional<std::string> Fault(std::string_view call, Body&& body) {
-    return Guard(Interface::ServiceName, call, [&] {
-        if constexpr (std::is_invocable_v<Body&, Interface&>) {
-            body(Get<Interface>());
-        } else {
-            body();
-        }
-    });
+    return Guard(Interface::ServiceName, call, [&] { Call<Interface>(body); });
 }
 
 // The same, answering whether the call ran through.
@@ -58,13 +62,7 @@ bool Try(std::string_view call, Body&& body) {
 // The same for a call that answers: `fallback` is the answer of one that throws.
 template <class Interface, class T, class Body>
 T Ask(std::string_view call, T fallback, Body&& body) {
-    Try<Interface>(call, [&](Interface& sdk) {
-        if constexpr (std::is_invocable_v<Body&, Interface&>) {
-            fallback = body(sdk);
-        } else {
-            fallback = body();
-        }
-    });
+    Try<Interface>(call, [&] { fallback = Call<Interface>(body); });
     return fallback;
 }
 
