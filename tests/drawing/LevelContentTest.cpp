@@ -33,27 +33,33 @@ class Faults {
 public:
     explicit Faults(std::string path) : path(std::move(path)) {}
 
-    bool Has(const std::string& place) const { return std::ranges::find(places, place) != places.end(); }
+    bool Has(const std::string& place) const { return std::ranges::find(faults, place, &Fault::place) != faults.end(); }
 
     // Worse faults have lower marks.
     void Add(const std::string& place, float mark, std::string line) {
-        const auto found = std::ranges::find(places, place) - places.begin();
-        if (found == std::ssize(places)) {
-            places.push_back(place);
-            marks.push_back(mark);
-            lines.push_back(path + ": " + std::move(line));
-        } else if (mark < marks[found]) {
-            marks[found] = mark;
-            lines[found] = path + ": " + std::move(line);
+        const auto found = std::ranges::find(faults, place, &Fault::place);
+        if (found == faults.end()) {
+            faults.push_back({place, mark, path + ": " + std::move(line)});
+        } else if (mark < found->mark) {
+            *found = {place, mark, path + ": " + std::move(line)};
         }
     }
 
-    std::vector<std::string> Lines() const { return lines; }
+    std::vector<std::string> Lines() const {
+        std::vector<std::string> lines;
+        for (const Fault& fault : faults) lines.push_back(fault.line);
+        return lines;
+    }
 
 private:
+    struct Fault {
+        std::string place;
+        float mark;
+        std::string line;
+    };
+
     std::string path;
-    std::vector<std::string> places, lines;
-    std::vector<float> marks;
+    std::vector<Fault> faults;
 };
 
 class LevelContentTest : public LevelFixture {
